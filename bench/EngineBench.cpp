@@ -1,0 +1,36 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/GameModule.h"
+
+namespace {
+
+engine::EngineOptions BenchOptions() {
+    engine::Log::SetConsoleEnabled(false);
+    InstallGame();
+    return {.assetsRoot = FLOTILLA_ASSETS_DIR, .headless = true, .seed = 1, .dataDir = ":memory:"};
+}
+
+/// One frame of an engine with nothing loaded: the fixed cost of the frame loop.
+void BM_EmptyFrame(benchmark::State& state) {
+    engine::Engine eng(BenchOptions());
+    for (auto _ : state) eng.Step(1.0f / 60);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EmptyFrame);
+
+/// One load of the "Gameplay" scene, replacing the previous one, and its first frame.
+void BM_GameplaySceneLoad(benchmark::State& state) {
+    engine::Engine eng(BenchOptions());
+    eng.LoadScene("Gameplay");
+    eng.Step(1.0f / 60);
+    for (auto _ : state) {
+        eng.LoadScene("Gameplay");
+        eng.Step(1.0f / 60);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GameplaySceneLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

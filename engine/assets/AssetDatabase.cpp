@@ -1,0 +1,124 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/HierarchyReader.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectUtility.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+AssetDatabase::AssetDatabase(std::string root, const TypeRegistry& types) : types_(types), root_(std::move(root)) {}
+
+AssetDatabase::~AssetDatabase() = default;
+
+World& AssetDatabase::world() const { return Engine::Current().world(); }
+
+std::filesystem::path AssetDatabase::Resolve(const std::string& path) const {
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+    if (path.empty() || relative.is_absolute() || relative.has_root_name() || *relative.begin() == "..")
+        throw LoadError(path, "", "asset paths are relative to the assets folder and stay inside it");
+    return std::filesystem::path(root_) / relative;
+}
+
+Json AssetDatabase::ReadJson(const std::string& path) const {
+    const std::filesystem::path file = Resolve(path);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LoadError(path, "", "cannot open " + file.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return Json::parse(text.str());
+    } catch (const Json::parse_error& e) {
+        throw LoadError(path, "byte " + std::to_string(e.byte), "malformed JSON (" + std::string(e.what()) + ")");
+    }
+}
+
+GameObject* AssetDatabase::LoadPrefab(const std::string& path) {
+    if (auto it = prefabs_.find(path); it != prefabs_.end() && it->second) return it->second.get();
+    if (std::find(loading_.begin(), loading_.end(), path) != loading_.end())
+        throw LoadError(path, "", "the prefab contains itself");
+    loading_.push_back(path);
+    struct Pop {
+        std::vector<std::string>& v;
+        ~Pop() { v.pop_back(); }
+    } pop{loading_};
+
+    const Json doc = ReadJson(path);
+    if (!doc.is_object() || !doc.contains("objects")) throw LoadError(path, "", "a prefab file needs an \"objects\" list");
+    HierarchyReader reader(world(), *this, types_, path);
+    World& w = world();
+    w.BeginBuild();
+    std::vector<GameObject*> roots;
+    try {
+        roots = reader.Read(doc["objects"], w.templateScene());
+    } catch (...) {
+        w.AbortBuild();
+        throw;
+    }
+    w.EndBuild({});
+    if (roots.size() != 1) throw LoadError(path, "/objects", "a prefab has exactly one object without a parent");
+    prefabs_[path] = roots.front();
+    return roots.front();
+}
+
+std::shared_ptr<DataAsset> AssetDatabase::LoadDataAsset(const std::string& path, std::type_index expected) {
+    if (auto it = dataAssets_.find(path); it != dataAssets_.end()) {
+        if (std::type_index(typeid(*it->second)) != expected)
+            throw LoadError(path, "", "the asset is a " + types_.Get(typeid(*it->second)).name + ", not the expected type");
+        return it->second;
+    }
+    const Json doc = ReadJson(path);
+    ReadContext ctx{types_, this, path, {}, {}};
+    if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string())
+        throw LoadError(path, "", "a data asset is an object with a \"type\" name");
+    const TypeInfo* info = types_.Find(doc["type"].get<std::string>());
+    if (!info || !info->createAsset) throw LoadError(path, "/type", "unknown data asset type \"" + doc["type"].get<std::string>() + "\"");
+    if (info->type != expected) throw LoadError(path, "/type", "a " + info->name + " cannot be used here");
+    auto [asset, fields] = info->createAsset();
+    asset->assetPath_ = path;
+    info->ReadFields(fields, doc, ctx, true);
+    dataAssets_[path] = asset;
+    return asset;
+}
+
+void AssetDatabase::LoadScene(const std::string& name, World& w) {
+    const std::string path = "scenes/" + name + ".scene.json";
+    const Json doc = ReadJson(path);
+    if (!doc.is_object() || !doc.contains("objects")) throw LoadError(path, "", "a scene file needs an \"objects\" list");
+    for (const auto& [key, value] : doc.items())
+        if (key != "objects" && key != "renderSettings") throw LoadError(path, "/" + key, "unknown key");
+    if (doc.contains("renderSettings")) {
+        ReadContext ctx{types_, this, path, {"renderSettings"}, {}};
+        if (!doc["renderSettings"].is_object()) ctx.Fail("expected an object");
+        RenderSettingsData settings;
+        types_.Get(typeid(RenderSettingsData)).ReadFields(&settings, doc["renderSettings"], ctx, true);
+        Engine::Current().renderSettings() = settings;
+    }
+    HierarchyReader reader(w, *this, types_, path);
+    w.BeginBuild();
+    std::vector<GameObject*> roots;
+    try {
+        roots = reader.Read(doc["objects"], w.activeScene());
+    } catch (...) {
+        w.AbortBuild();
+        throw;
+    }
+    w.EndBuild(roots);
+}
+
+std::optional<std::string> AssetDatabase::LoadText(const std::string& name) const {
+    std::ifstream in(Resolve("resources/" + name + ".txt"), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/FieldContext.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class TypeRegistry;
+class World;
+
+/// Loads the JSON files under the assets root: data assets (cached, shared), prefab templates (cached
+/// as dormant hierarchies that Instantiate copies), scenes, and text resources. Paths are relative to
+/// the root and never leave it. Every problem is a LoadError naming the file, the JSON location and
+/// the reason.
+class AssetDatabase {
+public:
+    AssetDatabase(std::string root, const TypeRegistry& types);
+    ~AssetDatabase();
+
+    const std::string& root() const { return root_; }
+    /// The file for an asset path; throws LoadError for paths that are absolute or climb out.
+    std::filesystem::path Resolve(const std::string& path) const;
+    Json ReadJson(const std::string& path) const;
+
+    GameObject* LoadPrefab(const std::string& path);
+    std::shared_ptr<DataAsset> LoadDataAsset(const std::string& path, std::type_index expected);
+    template <class T> std::shared_ptr<T> Load(const std::string& path) {
+        return std::static_pointer_cast<T>(LoadDataAsset(path, typeid(T)));
+    }
+    /// Builds assets/scenes/<name>.scene.json into the world's active scene and wakes it.
+    void LoadScene(const std::string& name, World& world);
+    /// The text of assets/resources/<name>.txt, or nullopt when there is none.
+    std::optional<std::string> LoadText(const std::string& name) const;
+
+private:
+    World& world() const;
+    const TypeRegistry& types_;
+    std::string root_;
+    std::unordered_map<std::string, std::shared_ptr<DataAsset>> dataAssets_;
+    std::unordered_map<std::string, Ref<GameObject>> prefabs_;
+    std::vector<std::string> loading_;  // prefabs being loaded, to catch a prefab that contains itself
+};
+
+}  // namespace engine

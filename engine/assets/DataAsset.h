@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+/// Base of data assets: records of editor values loaded from JSON files under assets/ and shared by
+/// every component that names the same file.
+class DataAsset : public Object {
+public:
+    const std::string& assetPath() const { return assetPath_; }
+
+private:
+    friend class AssetDatabase;
+    std::string assetPath_;
+};
+
+}  // namespace engine

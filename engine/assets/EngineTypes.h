@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+/// Registers every engine component and record type that files can name.
+void RegisterEngineTypes(TypeRegistry& registry);
+
+}  // namespace engine

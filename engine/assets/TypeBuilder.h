@@ -1,0 +1,98 @@
+#pragma once
+#include <string>
+#include <type_traits>
+
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/FieldCodec.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+/// Describes the serialisable fields of T, once, for loading, Instantiate and dumps:
+///     reg.Component<StageManager>("StageManager").Base<Behaviour>().Field("speed", &StageManager::speed);
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info, const TypeRegistry& registry) : info_(info), registry_(registry) {}
+
+    template <class M, class Owner>
+    TypeBuilder& Field(const std::string& name, M Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the type or a base");
+        M T::*m = member;
+        info_.fields.push_back(FieldInfo{
+            name,
+            [m](void* o, const Json& j, ReadContext& ctx) { FieldCodec<M>::Read(static_cast<T*>(o)->*m, j, ctx); },
+            [m](const void* o, Json& out, const WriteContext& ctx) { FieldCodec<M>::Write(static_cast<const T*>(o)->*m, out, ctx); },
+            [m](const void* s, void* t, const CopyContext& ctx) {
+                FieldCodec<M>::Copy(static_cast<const T*>(s)->*m, static_cast<T*>(t)->*m, ctx);
+            }});
+        return *this;
+    }
+
+    /// A field reached through a getter and a setter (for state the type keeps private).
+    template <class V, class Get, class Set>
+    TypeBuilder& Property(const std::string& name, Get get, Set set) {
+        info_.fields.push_back(FieldInfo{
+            name,
+            [set](void* o, const Json& j, ReadContext& ctx) {
+                V v{};
+                FieldCodec<V>::Read(v, j, ctx);
+                set(*static_cast<T*>(o), v);
+            },
+            [get](const void* o, Json& out, const WriteContext& ctx) { FieldCodec<V>::Write(get(*static_cast<const T*>(o)), out, ctx); },
+            [get, set](const void* s, void* t, const CopyContext&) { set(*static_cast<T*>(t), get(*static_cast<const T*>(s))); }});
+        return *this;
+    }
+
+    /// Takes over the fields of a registered base type, ahead of the fields declared after this call.
+    template <class B>
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        for (const FieldInfo& f : registry_.Get(typeid(B)).fields) {
+            info_.fields.push_back(FieldInfo{
+                f.name,
+                [r = f.read](void* o, const Json& j, ReadContext& ctx) { r(static_cast<B*>(static_cast<T*>(o)), j, ctx); },
+                [w = f.write](const void* o, Json& out, const WriteContext& ctx) {
+                    w(static_cast<const B*>(static_cast<const T*>(o)), out, ctx);
+                },
+                [c = f.copy](const void* s, void* t, const CopyContext& ctx) {
+                    c(static_cast<const B*>(static_cast<const T*>(s)), static_cast<B*>(static_cast<T*>(t)), ctx);
+                }});
+        }
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+    const TypeRegistry& registry_;
+};
+
+template <class T>
+TypeBuilder<T> TypeRegistry::Component(const std::string& name) {
+    TypeInfo& info = Add(name, typeid(T));
+    if constexpr (!std::is_abstract_v<T>) info.addComponent = [](GameObject& o) -> engine::Component* { return o.AddComponent<T>(); };
+    info.fromComponent = [](engine::Component* c) -> void* { return dynamic_cast<T*>(c); };
+    return TypeBuilder<T>(info, *this);
+}
+
+template <class T>
+TypeBuilder<T> TypeRegistry::AbstractComponent(const std::string& name) {
+    TypeInfo& info = Add(name, typeid(T));
+    info.fromComponent = [](engine::Component* c) -> void* { return dynamic_cast<T*>(c); };
+    return TypeBuilder<T>(info, *this);
+}
+
+template <class T>
+TypeBuilder<T> TypeRegistry::Record(const std::string& name) {
+    TypeInfo& info = Add(name, typeid(T));
+    if constexpr (std::is_base_of_v<DataAsset, T>) {
+        info.createAsset = [] {
+            auto asset = std::make_shared<T>();
+            return std::pair<std::shared_ptr<DataAsset>, void*>(asset, asset.get());
+        };
+    }
+    return TypeBuilder<T>(info, *this);
+}
+
+}  // namespace engine

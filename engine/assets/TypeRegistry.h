@@ -1,0 +1,69 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/FieldContext.h"
+
+namespace engine {
+
+class Component;
+class DataAsset;
+class GameObject;
+template <class T> class TypeBuilder;
+
+/// One serialisable field of a registered type, type-erased. `object` points at the registered type.
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* object, const Json& value, ReadContext& ctx)> read;
+    std::function<void(const void* object, Json& out, const WriteContext& ctx)> write;
+    std::function<void(const void* source, void* target, const CopyContext& ctx)> copy;
+};
+
+/// A registered component, data asset or plain record type: its name and fields in declaration order.
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::vector<FieldInfo> fields;
+    // Components only.
+    std::function<Component*(GameObject&)> addComponent;
+    std::function<void*(Component*)> fromComponent;
+    // Data assets only: the new asset and the same object as the registered type, for its fields.
+    std::function<std::pair<std::shared_ptr<DataAsset>, void*>()> createAsset;
+
+    bool isComponent() const { return static_cast<bool>(addComponent); }
+    const FieldInfo* Field(const std::string& fieldName) const;
+    /// Reads every member of a JSON object into the fields; unknown members are errors when strict.
+    void ReadFields(void* object, const Json& value, ReadContext& ctx, bool strict) const;
+    void WriteFields(const void* object, Json& out, const WriteContext& ctx) const;
+    void CopyFields(const void* source, void* target, const CopyContext& ctx) const;
+};
+
+/// Every type the loaders, Instantiate and the dumps know. Registration is explicit: the engine
+/// registers its own types and each installed module registers its own.
+class TypeRegistry {
+public:
+    template <class T> TypeBuilder<T> Component(const std::string& name);
+    /// A component type that serves only as a base of others: its fields, but files cannot add it.
+    template <class T> TypeBuilder<T> AbstractComponent(const std::string& name);
+    /// A plain record (JsonUtility, nested fields) or, when T derives from DataAsset, a data asset.
+    template <class T> TypeBuilder<T> Record(const std::string& name);
+
+    const TypeInfo* Find(const std::string& name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    const TypeInfo& Get(std::type_index type) const;  // throws when not registered
+    /// A readable JSON dump of an object's hierarchy with every registered field, for debugging.
+    Json Dump(const GameObject& object) const;
+
+private:
+    TypeInfo& Add(const std::string& name, std::type_index type);
+    std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::unordered_map<std::string, TypeInfo*> byName_;
+    std::unordered_map<std::type_index, TypeInfo*> byType_;
+};
+
+}  // namespace engine

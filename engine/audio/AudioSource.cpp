@@ -1,0 +1,23 @@
+#include "engine/audio/AudioSource.h"
+
+namespace engine {
+
+namespace {
+constexpr size_t kMaxQueuedOneShots = 32;
+}
+
+void AudioSource::Awake() {
+    if (playOnAwake && clip) Play();
+}
+
+void AudioSource::Play() { playing_ = clip != nullptr; }
+void AudioSource::Stop() { playing_ = false; }
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
+    if (!oneShot) return;
+    ++oneShotCount_;
+    if (oneShots_.size() >= kMaxQueuedOneShots) oneShots_.erase(oneShots_.begin());
+    oneShots_.push_back({oneShot, volumeScale});
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+/// A sound emitter on an object. Its state is plain data; an audio backend, when present, plays it.
+class AudioSource : public Behaviour {
+public:
+    std::shared_ptr<AudioClip> clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool playOnAwake = false;
+    bool mute = false;
+
+    void Awake() override;
+    void Play();
+    void Stop();
+    /// Plays `oneShot` once on top of whatever this source plays, at `volumeScale` of its volume.
+    void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
+    bool isPlaying() const { return playing_; }
+
+    /// What was asked of the source, for the backend and for tests.
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        float volumeScale;
+    };
+    const std::vector<OneShot>& pendingOneShots() const { return oneShots_; }
+    std::vector<OneShot> TakeOneShots() { return std::exchange(oneShots_, {}); }
+    int64_t oneShotCount() const { return oneShotCount_; }
+
+private:
+    bool playing_ = false;
+    std::vector<OneShot> oneShots_;  // not yet handed to a backend; capped so a silent run does not grow
+    int64_t oneShotCount_ = 0;
+};
+
+}  // namespace engine

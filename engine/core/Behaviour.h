@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Collider;
+
+/// A component that can be switched on and off and takes part in the frame. Switching it off stops only
+/// Update, LateUpdate and FixedUpdate; its delayed calls and routines go on and die with the component.
+/// The step methods are public so the engine can tell at compile time which types override them:
+/// only those are visited each frame.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+    /// Calls `method` after `delay` seconds of game time; `name` is the key for CancelInvoke/IsInvoking.
+    template <class T>
+    void Invoke(const std::string& name, void (T::*method)(), float delay) {
+        InvokeCall(name, [self = static_cast<T*>(this), method] { (self->*method)(); }, delay, -1);
+    }
+    /// As Invoke, then again every `rate` seconds until cancelled.
+    template <class T>
+    void InvokeRepeating(const std::string& name, void (T::*method)(), float delay, float rate) {
+        InvokeCall(name, [self = static_cast<T*>(this), method] { (self->*method)(); }, delay, rate);
+    }
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking() const;
+
+    /// Runs the routine at once up to its first wait, then lets the scheduler resume it.
+    void StartCoroutine(const std::string& name, Routine routine);
+    void StopCoroutine(const std::string& name);
+    void StopAllCoroutines();
+
+private:
+    friend class World;
+    void InvokeCall(const std::string& name, std::function<void()> call, float delay, float rate);
+
+    bool enabled_ = true;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable sent and OnDisable not yet
+    unsigned stepMask_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/core/Engine.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/EngineTypes.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/platform/SettingsStore.h"
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+std::vector<EngineModule>& Modules() {
+    static std::vector<EngineModule> modules;
+    return modules;
+}
+// At most this much game time is caught up by physics steps in one frame, so a long stall cannot
+// snowball into ever longer frames.
+constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      random_(options_.seed),
+      types_(std::make_unique<TypeRegistry>()),
+      settings_(std::make_unique<SettingsStore>(options_.dataDir)),
+      assets_(std::make_unique<AssetDatabase>(options_.assetsRoot, *types_)) {
+    if (current) throw std::logic_error("an Engine is already running; destroy it before creating another");
+    current = this;
+    try {
+        RegisterEngineTypes(*types_);
+        for (const EngineModule& m : Modules()) {
+            if (m.resetStatics) m.resetStatics();
+            if (m.registerTypes) m.registerTypes(*types_);
+        }
+    } catch (...) {
+        current = nullptr;
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    world_.Clear();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no Engine is running");
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::InstallModule(EngineModule module) {
+    for (const EngineModule& m : Modules())
+        if (m.name == module.name) return;
+    Modules().push_back(std::move(module));
+}
+
+void Engine::AddSystem(std::unique_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
+
+void Engine::LoadScene(const std::string& name) {
+    for (const auto& s : systems_) s->SceneUnloading();
+    world_.UnloadActiveScene(name);
+    assets_->LoadScene(name, world_);
+}
+
+void Engine::Step(float dt) {
+    if (!(dt >= 0)) throw std::invalid_argument("Step needs a non-negative frame time");
+    time_.frameCount++;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += dt;
+
+    world_.RunStarts();
+    FixedSteps();
+    world_.RunUpdate();
+    scheduler_.RunDue();
+    world_.RunLateUpdate();
+    for (const auto& s : systems_) s->EndFrame();
+    EndOfFrame();
+}
+
+void Engine::FixedSteps() {
+    accumulator_ = std::min(accumulator_ + time_.deltaTime, kMaximumDeltaTime);
+    const double step = time_.fixedDeltaTime;
+    while (accumulator_ + 1e-9 >= step) {
+        accumulator_ -= step;
+        time_.fixedTime += step;
+        time_.inFixedStep = true;
+        world_.RunFixedUpdate();
+        for (const auto& s : systems_) s->FixedStep(time_.fixedDeltaTime);
+        time_.inFixedStep = false;
+    }
+}
+
+void Engine::EndOfFrame() {
+    world_.FlushDestroyed(time_.time);
+    if (pendingScene_.empty()) return;
+    const std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    LoadScene(name);
+}
+
+void Engine::Advance(float seconds, float dt) {
+    if (!(dt > 0)) throw std::invalid_argument("Advance needs a positive frame time");
+    const auto frames = static_cast<int64_t>(std::ceil(seconds / dt - 1e-4));
+    for (int64_t i = 0; i < frames; ++i) Step(dt);
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ApplicationSettings.h"
+#include "engine/core/Clock.h"
+#include "engine/core/RandomGenerator.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/TimeState.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSettingsData.h"
+
+namespace engine {
+
+class AssetDatabase;
+class EngineSystem;
+class SettingsStore;
+class TypeRegistry;
+
+struct EngineOptions {
+    std::string assetsRoot = "assets";
+    bool headless = true;
+    uint64_t seed = 0;
+    std::string dataDir = ":memory:";  // settings store and outboxes; ":memory:" keeps nothing on disk
+};
+
+/// Code outside the engine (the game) that plugs in: its types, and the process-wide statics it keeps,
+/// which every new Engine resets as a fresh process would find them.
+struct EngineModule {
+    std::string name;
+    std::function<void(TypeRegistry&)> registerTypes;
+    std::function<void()> resetStatics;
+};
+
+/// The engine for one run: the world of objects, the clocks, the scheduler, the random generator, the
+/// settings store, the assets. Exactly one Engine is alive at a time; the static facades (Time, Random,
+/// SceneManager, GameObject::Create, ...) reach it through Engine::Current().
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+    /// Installs a module for every Engine created afterwards; installing the same name again is a no-op.
+    static void InstallModule(EngineModule module);
+
+    /// Loads a scene from assets/scenes/<name>.scene.json now, replacing the active scene.
+    void LoadScene(const std::string& name);
+    /// One frame of `dt` seconds (see the frame order in the architecture notes).
+    void Step(float dt);
+    /// Frames of `dt` until `seconds` of unscaled time have passed.
+    void Advance(float seconds, float dt);
+
+    const EngineOptions& options() const { return options_; }
+    World& world() { return world_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TimeState& time() { return time_; }
+    RandomGenerator& random() { return random_; }
+    Clock& clock() { return clock_; }
+    SettingsStore& Settings() { return *settings_; }
+    TypeRegistry& types() { return *types_; }
+    AssetDatabase& assets() { return *assets_; }
+    RenderSettingsData& renderSettings() { return renderSettings_; }
+    ApplicationSettings& applicationSettings() { return applicationSettings_; }
+
+    /// Asks for a scene load at the end of the current frame.
+    void RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
+    /// Adds a system stepped with the physics steps and the frame (physics, rendering, audio).
+    void AddSystem(std::unique_ptr<EngineSystem> system);
+    template <class T> T* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+private:
+    void FixedSteps();
+    void EndOfFrame();
+
+    EngineOptions options_;
+    TimeState time_;
+    RandomGenerator random_;
+    Clock clock_;
+    std::unique_ptr<TypeRegistry> types_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<AssetDatabase> assets_;
+    Scheduler scheduler_{time_};
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    World world_;  // last: its objects are torn down while the services above still exist
+    RenderSettingsData renderSettings_;
+    ApplicationSettings applicationSettings_;
+    std::string pendingScene_;
+    double accumulator_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/core/QualitySettings.h"
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+int QualitySettings::vSyncCount() { return Engine::Current().applicationSettings().vSyncCount; }
+void QualitySettings::SetVSyncCount(int count) {
+    if (count < 0 || count > 4) throw std::out_of_range("vSyncCount must be 0..4");
+    Engine::Current().applicationSettings().vSyncCount = count;
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/TimeState.h"
+
+namespace engine {
+
+void Scheduler::Invoke(Behaviour& owner, const std::string& name, std::function<void()> call, float delay, float rate) {
+    auto e = std::make_unique<Entry>();
+    e->owner = owner.Life();
+    e->ownerPtr = &owner;
+    e->name = name;
+    e->due = time_.time + std::max(0.0f, delay);
+    e->readyFrame = time_.frameCount;
+    e->serial = nextSerial_++;
+    e->call = std::move(call);
+    e->rate = rate;
+    entries_.push_back(std::move(e));
+}
+
+bool Scheduler::Matches(const Entry& e, const Behaviour& owner, const std::string* name, bool routine) const {
+    return !e.cancelled && e.isRoutine == routine && e.ownerPtr == &owner && e.owner->target && (!name || e.name == *name);
+}
+
+void Scheduler::CancelInvoke(const Behaviour& owner, const std::string* name) {
+    for (auto& e : entries_)
+        if (Matches(*e, owner, name, false)) e->cancelled = true;
+}
+
+bool Scheduler::IsInvoking(const Behaviour& owner, const std::string* name) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return Matches(*e, owner, name, false); });
+}
+
+void Scheduler::StartCoroutine(Behaviour& owner, const std::string& name, Routine routine) {
+    auto e = std::make_unique<Entry>();
+    e->owner = owner.Life();
+    e->ownerPtr = &owner;
+    e->name = name;
+    e->serial = nextSerial_++;
+    e->isRoutine = true;
+    e->routine = std::move(routine);
+    Entry& entry = *e;
+    entries_.push_back(std::move(e));
+    // Runs to the first wait at once; the entry may be cancelled meanwhile (StopCoroutine from inside).
+    entry.routine.Resume();
+    Reschedule(entry);
+}
+
+void Scheduler::StopCoroutine(const Behaviour& owner, const std::string* name) {
+    for (auto& e : entries_)
+        if (Matches(*e, owner, name, true)) e->cancelled = true;
+}
+
+void Scheduler::Reschedule(Entry& e) {
+    if (e.routine.done()) {
+        e.cancelled = true;
+        return;
+    }
+    const Routine::Wait& w = e.routine.wait();
+    e.readyFrame = time_.frameCount + 1;
+    e.due = time_.time + (w.kind == Routine::Wait::Kind::Seconds ? std::max(0.0f, w.seconds) : 0.0f);
+}
+
+bool Scheduler::Due(const Entry& e) const {
+    // A microsecond of slack absorbs the rounding of summed float frame times (0.1 + 0.3 vs 4 x 0.1).
+    constexpr double kSlack = 1e-6;
+    if (e.cancelled || !e.owner->target || e.readyFrame > time_.frameCount || e.due > time_.time + kSlack) return false;
+    if (e.isRoutine && e.routine.wait().kind == Routine::Wait::Kind::Until) return e.routine.wait().until();
+    return true;
+}
+
+void Scheduler::Run(Entry& e) {
+    if (e.isRoutine) {
+        e.routine.Resume();
+        if (!e.cancelled) Reschedule(e);
+        return;
+    }
+    if (e.rate >= 0) {
+        e.due += std::max(e.rate, 1e-6f);
+        e.readyFrame = time_.frameCount + 1;
+    } else {
+        e.cancelled = true;
+    }
+    auto call = e.call;  // the call may cancel its own entry
+    call();
+}
+
+void Scheduler::RunDue() {
+    const uint64_t lastSerial = nextSerial_;
+    std::vector<Entry*> due;
+    for (auto& e : entries_)
+        if (e->serial < lastSerial && Due(*e)) due.push_back(e.get());
+    std::stable_sort(due.begin(), due.end(), [](const Entry* a, const Entry* b) {
+        return a->due != b->due ? a->due < b->due : a->serial < b->serial;
+    });
+    for (Entry* e : due)
+        if (!e->cancelled && e->owner->target) Run(*e);
+    Compact();
+}
+
+void Scheduler::Compact() {
+    std::erase_if(entries_, [](const auto& e) { return e->cancelled || !e->owner->target; });
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/MathTypes.h"
+
+namespace engine {
+
+/// Position, rotation and scale of a game object relative to its parent, and the object's place in the
+/// hierarchy (parent and ordered children). Every game object has exactly one.
+class Transform : public Component {
+public:
+    // Local pose.
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p);
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q);
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s);
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+
+    // World pose.
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
+    Vector3 lossyScale() const;
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+    void SetForward(const Vector3& direction);
+
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    void Translate(const Vector3& delta);  // in world space
+    void Rotate(const Vector3& eulerDegrees);  // in local space
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3(0, 1, 0));
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    /// Re-parents; with worldPositionStays the world pose is kept, otherwise the local pose.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    Transform* root() const;
+    bool IsChildOf(const Transform* other) const;
+    /// Direct child by name; a '/' separated path descends.
+    Transform* Find(const std::string& path) const;
+
+    /// Bumped on every change of this transform's local pose or parent; physics uses it to notice moves.
+    uint64_t version() const { return version_; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    void Changed();
+    void AttachTo(Transform* newParent, int index);
+
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    uint64_t version_ = 0;
+};
+
+}  // namespace engine

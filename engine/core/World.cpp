@@ -1,0 +1,290 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+World::World() : active_(std::make_unique<Scene>("", Scene::Kind::Live)) {}
+
+World::~World() { Clear(); }
+
+GameObject* World::CreateObject(const std::string& name, Scene* scene) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, name, scene));
+    GameObject* object = owned.get();
+    object->worldIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    scene->roots_.push_back(object);
+    auto transform = std::make_unique<Transform>();
+    object->transform_ = transform.get();
+    object->Attach(std::move(transform), 0, 0);
+    return object;
+}
+
+void World::MoveToRoot(GameObject& object, Scene& scene) {
+    RemoveRoot(object);
+    object.scene_ = &scene;
+    scene.roots_.push_back(&object);
+}
+
+void World::RemoveRoot(GameObject& object) {
+    if (!object.scene_) return;
+    std::erase(object.scene_->roots_, &object);
+}
+
+void World::RegisterComponent(Component& c, int executionOrder, unsigned stepMask) {
+    c.serial_ = nextSerial_++;
+    c.executionOrder_ = executionOrder;
+    GameObject& object = *c.gameObject();
+    Scene* scene = object.scene();
+    if (!scene || !scene->live()) return;  // templates never wake or step
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        b->stepMask_ = stepMask;
+        const StepEntry e{b, b->Life(), executionOrder, c.serial_};
+        if (stepMask & StepUpdate) Insert(update_, e);
+        if (stepMask & StepLateUpdate) Insert(lateUpdate_, e);
+        if (stepMask & StepFixedUpdate) Insert(fixedUpdate_, e);
+        pendingStart_.push_back(e);
+    }
+    if (!building() && object.activeInHierarchy()) Wake({&c});
+}
+
+void World::Insert(StepList& list, const StepEntry& e) {
+    if (walking_) {
+        list.pending.push_back(e);
+        return;
+    }
+    auto at = std::upper_bound(list.entries.begin(), list.entries.end(), e, [](const StepEntry& a, const StepEntry& b) {
+        return a.order != b.order ? a.order < b.order : a.serial < b.serial;
+    });
+    list.entries.insert(at, e);
+}
+
+void World::EndBuild(const std::vector<GameObject*>& roots) {
+    if (buildDepth_ <= 0) throw std::logic_error("EndBuild without BeginBuild");
+    if (--buildDepth_ > 0) return;
+    std::vector<Component*> candidates;
+    for (GameObject* root : roots) CollectAwakeCandidates(*root, candidates);
+    Wake(std::move(candidates));
+}
+
+void World::CollectAwakeCandidates(GameObject& object, std::vector<Component*>& out) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& c : object.components_)
+        if (!c->awoken_) out.push_back(c.get());
+    for (Transform* child : object.transform()->children()) CollectAwakeCandidates(*child->gameObject(), out);
+}
+
+void World::Wake(std::vector<Component*> components) {
+    std::stable_sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
+        return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_ : a->serial_ < b->serial_;
+    });
+    std::vector<std::shared_ptr<LifeBlock>> lives;
+    lives.reserve(components.size());
+    for (Component* c : components) lives.push_back(c->Life());
+    for (const auto& life : lives) {
+        auto* c = static_cast<Component*>(life->target);
+        if (!c || c->awoken_ || !c->gameObject()->activeInHierarchy()) continue;
+        c->awoken_ = true;
+        c->Awake();
+        if (life->target)
+            if (auto* b = dynamic_cast<Behaviour*>(c)) Refresh(*b);
+    }
+}
+
+void World::Refresh(Behaviour& b) {
+    const bool wanted = b.awoken_ && b.enabled_ && b.gameObject()->activeInHierarchy();
+    if (wanted == b.enableNotified_) return;
+    b.enableNotified_ = wanted;
+    if (wanted)
+        b.OnEnable();
+    else
+        b.OnDisable();
+}
+
+void World::Refresh(GameObject& root) {
+    std::vector<Component*> sleeping;
+    CollectAwakeCandidates(root, sleeping);
+    Wake(std::move(sleeping));
+    // Everything already awake follows its new state.
+    std::vector<std::shared_ptr<LifeBlock>> lives;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        for (const auto& c : o->components_)
+            if (dynamic_cast<Behaviour*>(c.get())) lives.push_back(c->Life());
+        const auto& children = o->transform()->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    for (const auto& life : lives)
+        if (life->target) Refresh(*static_cast<Behaviour*>(static_cast<Component*>(life->target)));
+}
+
+void World::RunStarts() {
+    std::vector<StepEntry> batch;
+    batch.swap(pendingStart_);
+    std::stable_sort(batch.begin(), batch.end(), [](const StepEntry& a, const StepEntry& b) {
+        return a.order != b.order ? a.order < b.order : a.serial < b.serial;
+    });
+    std::vector<StepEntry> waiting;
+    for (const StepEntry& e : batch) {
+        if (!e.life->target) continue;
+        Behaviour& b = *e.behaviour;
+        if (!b.awoken_ || !b.isActiveAndEnabled()) {
+            waiting.push_back(e);
+            continue;
+        }
+        b.started_ = true;
+        b.Start();
+    }
+    pendingStart_.insert(pendingStart_.begin(), waiting.begin(), waiting.end());
+}
+
+void World::Walk(StepList& list, void (Behaviour::*method)()) {
+    walking_ = true;
+    bool sawDead = false;
+    const size_t count = list.entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        const StepEntry& e = list.entries[i];
+        if (!e.life->target) {
+            sawDead = true;
+            continue;
+        }
+        Behaviour& b = *e.behaviour;
+        if (b.started_ && b.enabled_ && b.gameObject()->activeInHierarchy()) (b.*method)();
+    }
+    walking_ = false;
+    if (sawDead) std::erase_if(list.entries, [](const StepEntry& e) { return !e.life->target; });
+    std::vector<StepEntry> pending;
+    pending.swap(list.pending);
+    for (const StepEntry& e : pending) Insert(list, e);
+}
+
+void World::RunFixedUpdate() { Walk(fixedUpdate_, &Behaviour::FixedUpdate); }
+void World::RunUpdate() { Walk(update_, &Behaviour::Update); }
+void World::RunLateUpdate() { Walk(lateUpdate_, &Behaviour::LateUpdate); }
+
+void World::MarkPending(GameObject& object) {
+    object.destroyPending_ = true;
+    for (const auto& c : object.components_) c->destroyPending_ = true;
+    for (Transform* child : object.transform()->children()) MarkPending(*child->gameObject());
+}
+
+void World::Destroy(Object& target) {
+    if (auto* object = dynamic_cast<GameObject*>(&target)) {
+        if (object->destroyPending_) return;
+        MarkPending(*object);
+    } else if (auto* c = dynamic_cast<Component*>(&target)) {
+        if (dynamic_cast<Transform*>(c)) throw std::logic_error("a Transform cannot be destroyed; destroy its object");
+        if (c->destroyPending_) return;
+        c->destroyPending_ = true;
+    } else {
+        throw std::logic_error("Destroy: not a scene object");
+    }
+    destroyQueue_.push_back(target.Life());
+}
+
+void World::DestroyDelayed(Object& target, double due) { delayedDestroy_.push_back({target.Life(), due}); }
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = *object.transform()->root()->gameObject();
+    if (&root != &object) Log::Warning("DontDestroyOnLoad on \"{}\" keeps its root \"{}\"", object.name(), root.name());
+    if (root.scene() && root.scene()->live()) MoveToRoot(root, persistent_);
+}
+
+void World::FlushDestroyed(double now) {
+    std::vector<DelayedDestroy> waiting;
+    for (const auto& d : delayedDestroy_) {
+        if (!d.life->target) continue;
+        if (d.due <= now)
+            Destroy(*d.life->target);
+        else
+            waiting.push_back(d);
+    }
+    delayedDestroy_.swap(waiting);
+    while (!destroyQueue_.empty()) {
+        std::vector<std::shared_ptr<LifeBlock>> batch;
+        batch.swap(destroyQueue_);
+        for (const auto& life : batch)
+            if (life->target) DestroyNow(*life->target);
+    }
+}
+
+void World::DestroyNow(Object& target) {
+    if (auto* object = dynamic_cast<GameObject*>(&target)) return DestroySubtree(*object);
+    auto& c = static_cast<Component&>(target);
+    auto life = c.Life();
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        if (b->enableNotified_) {
+            b->enableNotified_ = false;
+            b->OnDisable();
+        }
+    }
+    if (life->target && c.awoken_) c.OnDestroy();
+    if (!life->target) return;
+    auto& list = c.gameObject()->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::DestroySubtree(GameObject& object) {
+    auto life = object.Life();
+    std::vector<std::shared_ptr<LifeBlock>> components;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyPending_ = true;
+        for (const auto& c : o->components_) components.push_back(c->Life());
+        const auto& children = o->transform()->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    for (const auto& l : components)
+        if (auto* b = dynamic_cast<Behaviour*>(static_cast<Object*>(l->target)); b && b->enableNotified_) {
+            b->enableNotified_ = false;
+            b->OnDisable();
+        }
+    for (const auto& l : components)
+        if (auto* c = static_cast<Component*>(l->target); c && c->awoken_) c->OnDestroy();
+    if (!life->target) return;
+    Transform* t = object.transform();
+    if (Transform* parent = t->parent())
+        std::erase(parent->children_, t);
+    else
+        RemoveRoot(object);
+    DeleteObject(object);
+}
+
+void World::DeleteObject(GameObject& object) {
+    const std::vector<Transform*> children = object.transform()->children();
+    for (Transform* child : children) DeleteObject(*child->gameObject());
+    const size_t index = object.worldIndex_;
+    std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+    if (index + 1 != objects_.size()) {
+        objects_[index] = std::move(objects_.back());
+        objects_[index]->worldIndex_ = index;
+    }
+    objects_.pop_back();
+    // Components go before the object so their references read as none during the rest of teardown.
+    while (!owned->components_.empty()) owned->components_.pop_back();
+}
+
+void World::UnloadActiveScene(const std::string& nextName) {
+    for (GameObject* root : std::vector<GameObject*>(active_->roots_)) Destroy(*root);
+    FlushDestroyed(-1);
+    active_ = std::make_unique<Scene>(nextName, Scene::Kind::Live);
+}
+
+void World::Clear() {
+    for (Scene* scene : {active_.get(), &persistent_, &templates_})
+        for (GameObject* root : std::vector<GameObject*>(scene->roots_)) Destroy(*root);
+    FlushDestroyed(-1);
+    delayedDestroy_.clear();
+}
+
+}  // namespace engine

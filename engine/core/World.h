@@ -1,0 +1,104 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Object;
+struct LifeBlock;
+
+/// Owns every game object and drives the component lifecycle: waking (Awake/OnEnable) in execution
+/// order, Start before the first step, the three step lists, and end-of-frame destruction.
+class World {
+public:
+    World();
+    ~World();
+
+    GameObject* CreateObject(const std::string& name, Scene* scene);
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return persistent_; }
+    Scene& templateScene() { return templates_; }
+    /// The scenes whose objects are found by name or type: the active one, then the persistent one.
+    std::vector<Scene*> loadedScenes() { return {active_.get(), &persistent_}; }
+
+    /// While a build is open, new components wait; EndBuild wakes the given roots' subtrees in
+    /// (execution order, creation order). Scene loading and instantiation build this way.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild(const std::vector<GameObject*>& roots);
+    /// Closes a build that failed without waking anything.
+    void AbortBuild() { --buildDepth_; }
+    bool building() const { return buildDepth_ > 0; }
+
+    /// Brings every behaviour of the subtree in line with its enabled/active state (Awake, OnEnable,
+    /// OnDisable as needed).
+    void Refresh(GameObject& root);
+    void Refresh(Behaviour& behaviour);
+
+    void RegisterComponent(Component& c, int executionOrder, unsigned stepMask);
+    void MoveToRoot(GameObject& object, Scene& scene);
+    void RemoveRoot(GameObject& object);
+
+    void Destroy(Object& target);
+    void DestroyDelayed(Object& target, double due);
+    void DontDestroyOnLoad(GameObject& object);
+
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    /// Destroys what is pending (also what OnDestroy handlers destroy) and due delayed destructions.
+    void FlushDestroyed(double now);
+    /// Destroys every object of the active scene now and replaces it with an empty one.
+    void UnloadActiveScene(const std::string& nextName);
+    /// Destroys everything (engine shutdown).
+    void Clear();
+
+    size_t objectCount() const { return objects_.size(); }
+
+private:
+    struct StepEntry {
+        Behaviour* behaviour;
+        std::shared_ptr<LifeBlock> life;
+        int order;
+        uint64_t serial;
+    };
+    struct StepList {
+        std::vector<StepEntry> entries;
+        std::vector<StepEntry> pending;  // registered while the list was being walked
+        bool dirty = false;
+    };
+    struct DelayedDestroy {
+        std::shared_ptr<LifeBlock> life;
+        double due;
+    };
+
+    void Wake(std::vector<Component*> components);
+    void Walk(StepList& list, void (Behaviour::*method)());
+    void Insert(StepList& list, const StepEntry& e);
+    void MarkPending(GameObject& object);
+    void DestroyNow(Object& target);
+    void DestroySubtree(GameObject& object);
+    void DeleteObject(GameObject& object);
+    void CollectAwakeCandidates(GameObject& object, std::vector<Component*>& out);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unique_ptr<Scene> active_;
+    Scene persistent_{"DontDestroyOnLoad", Scene::Kind::Persistent};
+    Scene templates_{"Templates", Scene::Kind::Templates};
+    StepList update_, lateUpdate_, fixedUpdate_;
+    std::vector<StepEntry> pendingStart_;
+    std::vector<std::shared_ptr<LifeBlock>> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroy_;
+    bool walking_ = false;
+    int buildDepth_ = 0;
+    uint64_t nextSerial_ = 1;
+};
+
+}  // namespace engine

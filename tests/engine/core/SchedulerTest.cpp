@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectUtility.h"
+#include "engine/core/Time.h"
+#include "tests/support/TestEngine.h"
+
+using engine::Engine;
+using engine::GameObject;
+
+namespace {
+
+/// Records delayed calls and routine resumptions with the game time they ran at.
+class Timed : public engine::Behaviour {
+public:
+    std::vector<std::string> log;
+    void A() { log.push_back("A@" + Now()); }
+    void B() { log.push_back("B@" + Now()); }
+    void Tick() { log.push_back("tick"); }
+    void SelfCancel() {
+        log.push_back("once");
+        CancelInvoke("SelfCancel");
+    }
+    engine::Routine Counting() {
+        log.push_back("r0@" + Now());
+        co_await engine::NextFrame{};
+        log.push_back("r1@" + Now());
+        co_await engine::WaitForSeconds{0.3f};
+        log.push_back("r2@" + Now());
+        co_await engine::WaitUntil{[this] { return flag; }};
+        log.push_back("r3@" + Now());
+    }
+    bool flag = false;
+    static std::string Now() {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%.1f", engine::Time::time());
+        return buf;
+    }
+};
+
+Timed* MakeTimed() { return GameObject::Create("timed")->AddComponent<Timed>(); }
+
+}  // namespace
+
+TEST(Scheduler, DelayedCallsRunInDueOrderAndCanBeCancelledByName) {
+    Engine eng(testsupport::TestOptions());
+    Timed* t = MakeTimed();
+    t->Invoke("B", &Timed::B, 0.5f);
+    t->Invoke("A", &Timed::A, 0.2f);
+    t->Invoke("A2", &Timed::A, 0.7f);
+    EXPECT_TRUE(t->IsInvoking("A2"));
+    t->CancelInvoke("A2");
+    EXPECT_FALSE(t->IsInvoking("A2"));
+    EXPECT_TRUE(t->IsInvoking());
+    eng.Advance(1.0f, 0.1f);
+    EXPECT_EQ(t->log, (std::vector<std::string>{"A@0.2", "B@0.5"}));
+    EXPECT_FALSE(t->IsInvoking());
+}
+
+TEST(Scheduler, ZeroDelayStillWaitsForTheFrame) {
+    Engine eng(testsupport::TestOptions());
+    Timed* t = MakeTimed();
+    t->Invoke("A", &Timed::A, 0);
+    EXPECT_TRUE(t->log.empty());
+    eng.Step(0.1f);
+    EXPECT_EQ(t->log, (std::vector<std::string>{"A@0.1"}));
+}
+
+TEST(Scheduler, RepeatingCallsUntilCancelledFromInside) {
+    Engine eng(testsupport::TestOptions());
+    Timed* t = MakeTimed();
+    t->InvokeRepeating("Tick", &Timed::Tick, 0.1f, 0.2f);
+    t->InvokeRepeating("SelfCancel", &Timed::SelfCancel, 0, 0.1f);
+    eng.Advance(0.6f, 0.1f);
+    EXPECT_EQ(std::count(t->log.begin(), t->log.end(), "tick"), 3);  // 0.1, 0.3, 0.5
+    EXPECT_EQ(std::count(t->log.begin(), t->log.end(), "once"), 1);
+}
+
+TEST(Scheduler, RoutineWaitsForFramesSecondsAndConditions) {
+    Engine eng(testsupport::TestOptions());
+    Timed* t = MakeTimed();
+    t->StartCoroutine("Counting", t->Counting());
+    EXPECT_EQ(t->log, (std::vector<std::string>{"r0@0.0"}));  // runs to its first wait at once
+    eng.Advance(0.5f, 0.1f);
+    EXPECT_EQ(t->log, (std::vector<std::string>{"r0@0.0", "r1@0.1", "r2@0.4"}));
+    t->flag = true;
+    eng.Step(0.1f);
+    EXPECT_EQ(t->log.back(), "r3@0.6");
+}
+
+TEST(Scheduler, DisablingKeepsCallsAndRoutinesButDestroyEndsThem) {
+    Engine eng(testsupport::TestOptions());
+    Timed* t = MakeTimed();
+    t->Invoke("A", &Timed::A, 0.2f);
+    t->StartCoroutine("Counting", t->Counting());
+    t->SetEnabled(false);
+    t->gameObject()->SetActive(false);
+    eng.Advance(0.2f, 0.1f);
+    EXPECT_EQ(t->log, (std::vector<std::string>{"r0@0.0", "r1@0.1", "A@0.2"}));
+
+    Timed* u = MakeTimed();
+    u->Invoke("A", &Timed::A, 0.1f);
+    u->StartCoroutine("Counting", u->Counting());
+    engine::Destroy(u->gameObject());
+    eng.Step(0.1f);  // the destruction lands at the end of this frame
+    eng.Step(0.1f);
+    EXPECT_EQ(eng.scheduler().size(), 1u);  // only t's routine is left
+}
+
+TEST(Scheduler, StopCoroutineByNameStopsOnlyThatRoutine) {
+    Engine eng(testsupport::TestOptions());
+    Timed* t = MakeTimed();
+    t->StartCoroutine("first", t->Counting());
+    t->StartCoroutine("second", t->Counting());
+    t->StopCoroutine("first");
+    eng.Step(0.1f);
+    EXPECT_EQ(std::count(t->log.begin(), t->log.end(), "r1@0.1"), 1);
+    t->StopAllCoroutines();
+    eng.Advance(1.0f, 0.1f);
+    EXPECT_EQ(t->log.size(), 3u);
+}

@@ -1,0 +1,49 @@
+#include "tests/support/TestEngine.h"
+
+#include <atomic>
+#include <random>
+
+#include "engine/assets/TypeBuilder.h"
+#include "tests/support/Probe.h"
+
+namespace testsupport {
+
+std::vector<std::string>& Probe::Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+namespace {
+void RegisterTestTypes(engine::TypeRegistry& r) {
+    r.Component<Probe>("Probe")
+        .Base<engine::Behaviour>()
+        .Field("label", &Probe::label)
+        .Field("other", &Probe::other)
+        .Field("peer", &Probe::peer);
+    r.Component<EarlyProbe>("EarlyProbe").Base<Probe>();
+    r.Component<QuietProbe>("QuietProbe").Base<engine::Behaviour>();
+}
+}  // namespace
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    std::random_device rd;
+    path_ = (std::filesystem::temp_directory_path() /
+             ("flotilla-test-" + std::to_string(rd()) + "-" + std::to_string(counter++)))
+                .string();
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+engine::EngineOptions TestOptions(const std::string& assetsRoot) {
+    engine::Engine::InstallModule({"tests", RegisterTestTypes, [] { Probe::Journal().clear(); }});
+    return engine::EngineOptions{.assetsRoot = assetsRoot, .headless = true, .seed = 7, .dataDir = ":memory:"};
+}
+
+std::string GameAssetsRoot() { return FLOTILLA_ASSETS_DIR; }
+
+}  // namespace testsupport
