@@ -1,12 +1,13 @@
 #include "game/GameModule.h"
 
-#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Engine.h"
+#include "game/bootstrap/BootstrapTypes.h"
+#include "game/bootstrap/_GameManager.h"
 
 namespace {
-void ResetGameStatics() {}
+void ResetGameStatics() { _GameManager::ResetStatics(); }
 }  // namespace
 
-void RegisterGameTypes(engine::TypeRegistry&) {}
+void RegisterGameTypes(engine::TypeRegistry& registry) { RegisterBootstrapTypes(registry); }
 
 void InstallGame() { engine::Engine::InstallModule({"flotilla", RegisterGameTypes, ResetGameStatics}); }

@@ -146,6 +146,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : 0;
     }
     Changed();
+    world.StructureChanged();
     if (wasActive != object.activeInHierarchy() && !world.building()) world.Refresh(object);
 }
 

@@ -37,6 +37,7 @@ void World::RemoveRoot(GameObject& object) {
 }
 
 void World::RegisterComponent(Component& c, int executionOrder, unsigned stepMask) {
+    StructureChanged();
     c.serial_ = nextSerial_++;
     c.executionOrder_ = executionOrder;
     GameObject& object = *c.gameObject();
@@ -97,6 +98,7 @@ void World::Wake(std::vector<Component*> components) {
 }
 
 void World::Refresh(Behaviour& b) {
+    StructureChanged();
     const bool wanted = b.awoken_ && b.enabled_ && b.gameObject()->activeInHierarchy();
     if (wanted == b.enableNotified_) return;
     b.enableNotified_ = wanted;
@@ -107,6 +109,7 @@ void World::Refresh(Behaviour& b) {
 }
 
 void World::Refresh(GameObject& root) {
+    StructureChanged();
     std::vector<Component*> sleeping;
     CollectAwakeCandidates(root, sleeping);
     Wake(std::move(sleeping));
@@ -216,6 +219,7 @@ void World::FlushDestroyed(double now) {
 }
 
 void World::DestroyNow(Object& target) {
+    StructureChanged();
     if (auto* object = dynamic_cast<GameObject*>(&target)) return DestroySubtree(*object);
     auto& c = static_cast<Component&>(target);
     auto life = c.Life();

@@ -61,6 +61,11 @@ public:
     void Clear();
 
     size_t objectCount() const { return objects_.size(); }
+    /// Bumped whenever the shape of the world changes: an object or component added or removed, a
+    /// re-parenting, an activation change, a behaviour switched on or off. Systems that cache per-hierarchy
+    /// data (the physics compound shapes) compare it to know when to look again.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void StructureChanged() { ++structureVersion_; }
 
 private:
     struct StepEntry {
@@ -99,6 +104,7 @@ private:
     bool walking_ = false;
     int buildDepth_ = 0;
     uint64_t nextSerial_ = 1;
+    uint64_t structureVersion_ = 0;
 };
 
 }  // namespace engine

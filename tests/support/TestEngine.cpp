@@ -4,6 +4,8 @@
 #include <random>
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/Log.h"
+#include "game/GameModule.h"
 #include "tests/support/Probe.h"
 
 namespace testsupport {
@@ -40,6 +42,8 @@ TempDir::~TempDir() {
 }
 
 engine::EngineOptions TestOptions(const std::string& assetsRoot) {
+    engine::Log::SetConsoleEnabled(false);  // captures still see every line
+    InstallGame();
     engine::Engine::InstallModule({"tests", RegisterTestTypes, [] { Probe::Journal().clear(); }});
     return engine::EngineOptions{.assetsRoot = assetsRoot, .headless = true, .seed = 7, .dataDir = ":memory:"};
 }

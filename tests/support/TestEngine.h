@@ -21,7 +21,7 @@ private:
 };
 
 /// Engine options for tests: headless, a fixed seed, an in-memory settings store, and the given
-/// assets root (the test fixtures by default). Installs the test component types.
+/// assets root (the test fixtures by default). Installs the game's and the tests' component types.
 engine::EngineOptions TestOptions(const std::string& assetsRoot = FLOTILLA_FIXTURES_DIR "/assets");
 
 /// The game's shipped assets.

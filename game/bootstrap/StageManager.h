@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+
+/// Decides once per match whether the level was won or lost, and tells everybody.
+class StageManager : public engine::Behaviour {
+public:
+    using LevelEndEvent = engine::Event<bool /*ifVictory*/>;
+
+    bool isLevelEnded() const { return isLevelEnded_; }
+    bool isGameWin() const { return isGameWin_; }
+    bool isGameFailure() const { return isGameFailure_; }
+
+    engine::Event<> OnLevelStarted;
+    LevelEndEvent OnLevelEndEvent;
+
+    /// Announces the win after GameConfig.delayBeforeResult, always through a delayed call.
+    void WinGame();
+    void FailGame();
+    void WinGameDelayed() { OnLevelEnd(true); }
+    void FailGameDelayed() { OnLevelEnd(false); }
+
+private:
+    void OnLevelEnd(bool ifVictory);
+
+    bool isLevelEnded_ = false;
+    bool isGameWin_ = false;
+    bool isGameFailure_ = false;
+};
