@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/TypeBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/JsonUtility.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+struct Record {
+    int32_t b = 0;
+    std::string a;
+    std::vector<float> list;
+};
+}  // namespace
+
+TEST(JsonUtility, WritesCompactFieldsInDeclarationOrderAndReadsLeniently) {
+    engine::Engine eng(testsupport::TestOptions());
+    eng.types().Record<Record>("Record").Field("b", &Record::b).Field("a", &Record::a).Field("list", &Record::list);
+    EXPECT_EQ(engine::JsonUtility::ToJson(Record{3, "x \"y\"", {1.5f}}), R"({"b":3,"a":"x \"y\"","list":[1.5]})");
+
+    const auto parsed = engine::JsonUtility::FromJson<Record>(R"({"a":"z","unknown":1})");
+    EXPECT_EQ(parsed.a, "z");
+    EXPECT_EQ(parsed.b, 0);  // absent members keep the fresh record's values
+
+    EXPECT_THROW(engine::JsonUtility::FromJson<Record>("{\"b\":"), engine::JsonError);
+    EXPECT_THROW(engine::JsonUtility::FromJson<Record>("[1]"), engine::JsonError);
+    EXPECT_THROW(engine::JsonUtility::FromJson<Record>(R"({"b":"seven"})"), engine::JsonError);
+}
