@@ -4,9 +4,56 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettingsData.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
+
+namespace {
+void RegisterRenderTypes(TypeRegistry& r) {
+    r.Record<MaterialColor>("MaterialColor").Field("name", &MaterialColor::name).Field("value", &MaterialColor::value);
+    r.Record<Material>("Material").Field("shader", &Material::shader).Field("colors", &Material::colors);
+    r.AbstractComponent<Renderer>("Renderer").Base<Behaviour>().Field("sharedMaterials", &Renderer::sharedMaterials);
+    r.Component<MeshRenderer>("MeshRenderer").Base<Renderer>();
+    r.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer").Base<Renderer>().Field("mesh", &SkinnedMeshRenderer::mesh);
+    r.Component<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::mesh).Field("vertexColor", &MeshFilter::vertexColor);
+    r.Component<Animator>("Animator").Base<Behaviour>();
+    r.Component<Camera>("Camera")
+        .Base<Behaviour>()
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("backgroundColor", &Camera::backgroundColor);
+    r.Component<Light>("Light").Base<Behaviour>().Field("color", &Light::color).Field("intensity", &Light::intensity);
+}
+
+void RegisterInterfaceTypes(TypeRegistry& r) {
+    r.Component<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
+    r.Component<Canvas>("Canvas")
+        .Base<Behaviour>()
+        .Field("renderMode", &Canvas::renderMode)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("referenceResolution", &Canvas::referenceResolution);
+    r.AbstractComponent<Graphic>("Graphic").Base<Behaviour>().Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    r.Component<Text>("Text").Base<Graphic>().Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("alignment", &Text::alignment);
+    r.Component<Image>("Image").Base<Graphic>().Field("sprite", &Image::sprite);
+}
+}  // namespace
 
 void RegisterEngineTypes(TypeRegistry& r) {
     r.AbstractComponent<Behaviour>("Behaviour").Property<bool>(
@@ -28,6 +75,8 @@ void RegisterEngineTypes(TypeRegistry& r) {
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("mute", &AudioSource::mute);
     r.Component<AudioListener>("AudioListener").Base<Behaviour>();
+    RegisterRenderTypes(r);
+    RegisterInterfaceTypes(r);
 }
 
 }  // namespace engine

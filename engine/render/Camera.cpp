@@ -1,0 +1,51 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+    for (GameObject* o : GameObject::FindGameObjectsWithTag("MainCamera"))
+        if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+
+// Our world is left-handed (+Z forward); glm's perspective looks down -Z, so the view matrix flips Z.
+Matrix4x4 Camera::projectionMatrix() const {
+    return glm::perspective(fieldOfView * Mathf::Deg2Rad, aspect(), nearClipPlane, farClipPlane);
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Matrix4x4 flipZ = glm::scale(Matrix4x4(1.0f), Vector3(1, 1, -1));
+    const Transform& t = *transform();
+    const Matrix4x4 cameraToWorld = glm::translate(Matrix4x4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    return flipZ * glm::inverse(cameraToWorld);
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& screenPoint) const {
+    const float ndcX = screenPoint.x / static_cast<float>(Screen::width()) * 2 - 1;
+    const float ndcY = screenPoint.y / static_cast<float>(Screen::height()) * 2 - 1;
+    const float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const Vector3 local(ndcX * tanHalf * aspect(), ndcY * tanHalf, 1);
+    const Transform& t = *transform();
+    return Ray(t.position() + t.rotation() * (local * nearClipPlane), t.rotation() * local);
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& worldPoint) const {
+    const glm::vec4 clip = projectionMatrix() * worldToCameraMatrix() * glm::vec4(worldPoint, 1);
+    const float w = clip.w;
+    const Vector3 ndc = Vector3(clip) / (w != 0 ? w : 1.0f);
+    const Vector3 local = glm::inverse(transform()->rotation()) * (worldPoint - transform()->position());
+    return Vector3((ndc.x + 1) * 0.5f * static_cast<float>(Screen::width()),
+                   (ndc.y + 1) * 0.5f * static_cast<float>(Screen::height()), local.z);
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
+#include "engine/math/Ray.h"
+
+namespace engine {
+
+/// A perspective view of the scene. `Camera::main()` is the first enabled camera tagged "MainCamera".
+/// Screen points are in pixels of the current screen (engine::Screen), origin bottom-left.
+class Camera : public Behaviour {
+public:
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+
+    static Camera* main();
+
+    float aspect() const;
+    Matrix4x4 projectionMatrix() const;
+    Matrix4x4 worldToCameraMatrix() const;
+    Ray ScreenPointToRay(const Vector3& screenPoint) const;
+    Vector3 WorldToScreenPoint(const Vector3& worldPoint) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// Draws the object's mesh (a MeshFilter on the same object) with its materials.
+class MeshRenderer : public Renderer {};
+
+}  // namespace engine

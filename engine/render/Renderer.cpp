@@ -1,0 +1,19 @@
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+    if (!instanced_) {
+        for (auto& m : sharedMaterials)
+            if (m) m = m->Clone();
+        instanced_ = true;
+    }
+    return sharedMaterials;
+}
+
+Material* Renderer::material() {
+    const auto& list = materials();
+    return list.empty() ? nullptr : list.front().get();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+/// Base of everything drawn with materials. `sharedMaterials` are the loaded assets; the first access to
+/// `materials()` replaces them on this renderer by copies of its own, so per-instance colour changes do
+/// not touch other objects that share the assets.
+class Renderer : public Behaviour {
+public:
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
+
+    const std::vector<std::shared_ptr<Material>>& materials();
+    /// The first of materials(), or nullptr when the renderer has none.
+    Material* material();
+    Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front().get(); }
+    bool hasInstancedMaterials() const { return instanced_; }
+
+private:
+    bool instanced_ = false;
+};
+
+}  // namespace engine

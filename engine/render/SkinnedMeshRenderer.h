@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// Draws an animated body. Our bodies are built from primitives: `mesh` names the primitive of the body,
+/// and the limbs are child objects with their own renderers.
+class SkinnedMeshRenderer : public Renderer {
+public:
+    std::string mesh = "Capsule";
+};
+
+}  // namespace engine

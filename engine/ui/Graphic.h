@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+/// Something drawn by an interface tree, with a tint; raycast targets take pointer events.
+class Graphic : public Behaviour {
+public:
+    Color color{1, 1, 1, 1};
+    bool raycastTarget = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// A rectangle of the interface, filled with its colour or with a sprite (a texture path under assets/).
+class Image : public Graphic {
+public:
+    std::string sprite;
+};
+
+}  // namespace engine

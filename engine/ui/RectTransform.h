@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/math/MathTypes.h"
+
+namespace engine {
+
+/// Layout rectangle of an interface element, relative to its parent's rectangle: anchors (0..1 of the
+/// parent), pivot (0..1 of itself), the pivot's offset from the anchor point and the size in canvas units.
+/// The object's Transform still holds its rotation and scale.
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition{0, 0};
+    Vector2 sizeDelta{100, 100};
+};
+
+}  // namespace engine

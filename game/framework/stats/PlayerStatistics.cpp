@@ -1,0 +1,101 @@
+#include "game/framework/stats/PlayerStatistics.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/JsonUtility.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/framework/stats/SaveUtil.h"
+
+namespace Orbel::PlayerStats {
+
+namespace {
+/// The framework's static events always hold one empty handler, so raising them never finds them empty.
+template <class... Args>
+engine::Multicast<Args...> WithEmptyHandler() {
+    engine::Multicast<Args...> event;
+    event.AddListener([](Args...) {});
+    return event;
+}
+}  // namespace
+
+engine::Multicast<int32_t> PlayerStatistics::KeyUpdated = WithEmptyHandler<int32_t>();
+engine::Multicast<int32_t, engine::Vector3> PlayerStatistics::MoneyUpdated = WithEmptyHandler<int32_t, engine::Vector3>();
+
+void PlayerStatistics::SaveData() { SaveUtil::SetObjectValue(DataKey, &data()); }
+
+void PlayerStatistics::UpLevel() { SetLevel(Level() + 1); }
+
+void PlayerStatistics::AddKey() {
+    const int32_t n = Keys() + 1;
+    if (n > 3) return;
+    SetKeys(n);
+    KeyUpdated.Invoke(Keys());
+    engine::Log::Info("key++ = {}", Keys());
+}
+
+bool PlayerStatistics::RemoveKey() {
+    const int32_t n = Keys() - 1;
+    if (n < 0) return false;
+    SetKeys(n);
+    KeyUpdated.Invoke(Keys());
+    return true;
+}
+
+void PlayerStatistics::AddMoney(int32_t collectedMoney, engine::Vector3 pos) {
+    SetMoney(collectedMoney + Money());
+    SetLastEarned(collectedMoney);
+    MoneyUpdated.Invoke(collectedMoney, pos);
+}
+
+void PlayerStatistics::RemoveMoney(int32_t _money) {
+    SetMoney(Money() - _money);
+    SetMoney(std::max(Money(), 0));
+    MoneyUpdated.Invoke(-_money, engine::Vector3(0.0f));
+}
+
+void PlayerStatistics::AddStars(int32_t count) { SetTotalStars(count + TotalStars()); }
+
+void PlayerStatistics::ResetStars() { SetTotalStars(0); }
+
+void PlayerStatistics::ResetStatics() {
+    data_.reset();
+    KeyUpdated = WithEmptyHandler<int32_t>();
+    MoneyUpdated = WithEmptyHandler<int32_t, engine::Vector3>();
+}
+
+PlayerStatistics::Data& PlayerStatistics::data() {
+    if (!data_) Load();
+    return *data_;
+}
+
+void PlayerStatistics::Load() {
+    data_ = ReadStored();
+    if (!data_) {
+        engine::Log::Info("NEW GAME STARTED");
+        data_ = Data{};
+    }
+    SaveData();  // after the first run the key always exists
+}
+
+// Unreadable text starts a new game like an empty value, but is kept aside first so no progress is
+// overwritten without a trace.
+std::optional<PlayerStatistics::Data> PlayerStatistics::ReadStored() {
+    try {
+        return SaveUtil::GetObjectValue<Data>(DataKey);
+    } catch (const engine::JsonError& e) {
+        engine::SettingsStore& store = engine::Engine::Current().Settings();
+        store.SetString(CorruptKey, store.GetString(DataKey));
+        engine::Log::Warning("{} could not be read ({}); kept it under {} and started a new game", DataKey, e.what(),
+                             CorruptKey);
+        return std::nullopt;
+    }
+}
+
+void PlayerStatistics::Set(int32_t Data::*field, int32_t value) {
+    data().*field = value;
+    SaveData();
+}
+
+}  // namespace Orbel::PlayerStats
