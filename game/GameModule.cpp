@@ -3,11 +3,18 @@
 #include "engine/core/Engine.h"
 #include "game/bootstrap/BootstrapTypes.h"
 #include "game/bootstrap/_GameManager.h"
+#include "game/framework/FrameworkTypes.h"
 
 namespace {
-void ResetGameStatics() { _GameManager::ResetStatics(); }
+void ResetGameStatics() {
+    _GameManager::ResetStatics();
+    ResetFrameworkStatics();
+}
 }  // namespace
 
-void RegisterGameTypes(engine::TypeRegistry& registry) { RegisterBootstrapTypes(registry); }
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    RegisterBootstrapTypes(registry);
+    RegisterFrameworkTypes(registry);
+}
 
 void InstallGame() { engine::Engine::InstallModule({"flotilla", RegisterGameTypes, ResetGameStatics}); }

@@ -1,5 +1,7 @@
 #include "game/framework/levels/LevelsData.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Orbel::Core::Levels {
 
 const std::shared_ptr<LevelsSetting>& LevelsData::GetLevel(int32_t level) const {

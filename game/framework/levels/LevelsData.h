@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/TypeBuilder.h"
 #include "game/framework/levels/LevelsSetting.h"
+
+namespace engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Orbel::Core::Levels {
 
@@ -13,8 +17,8 @@ namespace Orbel::Core::Levels {
 class LevelsData : public engine::DataAsset {
 public:
     LevelsData() = default;
-    LevelsData(int32_t loopOffset, std::vector<std::shared_ptr<LevelsSetting>> levels)
-        : loopOffset(loopOffset), _levels(std::move(levels)) {}
+    LevelsData(int32_t offset, std::vector<std::shared_ptr<LevelsSetting>> levels)
+        : loopOffset(offset), _levels(std::move(levels)) {}
 
     /// The entry for a level number counted from 0, however large.
     const std::shared_ptr<LevelsSetting>& GetLevel(int32_t level) const;

@@ -55,6 +55,7 @@ TEST(Log, NestedCapturesEachSeeTheirOwnLifetime) {
 }
 
 TEST(Log, ConsoleShowsLevelAndMessageUnlessDisabled) {
+    Log::SetConsoleEnabled(true);  // other suites in this process may have silenced it
     LogCapture capture;
     testing::internal::CaptureStderr();
     Log::Warning("shown {}", 1);

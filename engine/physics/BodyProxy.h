@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math/MathTypes.h"
+
+class btCompoundShape;
+class btRigidBody;
+
+namespace engine {
+
+class Collider;
+
+/// The Bullet state the physics world keeps for one rigid body.
+struct BodyProxy {
+    BodyProxy();
+    ~BodyProxy();
+    BodyProxy(const BodyProxy&) = delete;
+    BodyProxy& operator=(const BodyProxy&) = delete;
+
+    bool registered = false;
+    bool inWorld = false;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Collider*> parts;  // solid colliders of the compound, in creation order
+    uint64_t partsStamp = ~uint64_t{0};  // local poses and parameters the compound was built from
+    Vector3 scale{0, 0, 0};               // world scale the compound was built at
+    uint64_t poseStamp = ~uint64_t{0};   // pose stamp of the transform when we last wrote or read it
+    int depth = 0;                        // in the hierarchy: parents are written back first
+
+    // Waiting for the next step.
+    Vector3 acceleration{0, 0, 0};    // Force / mass + Acceleration
+    Vector3 velocityChange{0, 0, 0};  // Impulse / mass + VelocityChange
+    std::optional<Vector3> movePosition;
+    std::optional<Quaternion> moveRotation;
+};
+
+}  // namespace engine

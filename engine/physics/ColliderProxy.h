@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/math/MathTypes.h"
+
+class btCollisionObject;
+class btCollisionShape;
+
+namespace engine {
+
+class Rigidbody;
+
+/// How a collider takes part in the Bullet world.
+enum class ColliderRole {
+    None,     // not placed yet (or out of the simulation)
+    Part,     // a child shape of its body's compound
+    Static,   // a solid collision object of its own, with no body above it
+    Trigger,  // a collision object of its own without contact response
+};
+
+/// The Bullet state the physics world keeps for one collider.
+struct ColliderProxy {
+    ColliderProxy();
+    ~ColliderProxy();
+    ColliderProxy(const ColliderProxy&) = delete;
+    ColliderProxy& operator=(const ColliderProxy&) = delete;
+
+    bool registered = false;  // enabled on an active object
+    ColliderRole role = ColliderRole::None;
+    Rigidbody* body = nullptr;  // attached rigid body, if any
+    std::unique_ptr<btCollisionShape> shape;   // at the object's world scale, centred on the collider centre
+    std::unique_ptr<btCollisionObject> object;  // the standalone object of a static or trigger collider
+    Vector3 shapeScale{0, 0, 0};
+    uint64_t shapeRevision = 1;  // bumped by every change of the collider's own parameters
+    uint64_t builtRevision = 0;
+    uint64_t poseStamp = ~uint64_t{0};  // pose stamp of the last pose written to the standalone object
+};
+
+}  // namespace engine

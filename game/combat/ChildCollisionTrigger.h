@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+class Collider;
+}
+
+/// Re-publishes the contacts of the trigger volume on its own object, so a component elsewhere (the
+/// parent) can react to them.
+class ChildCollisionTrigger : public engine::Behaviour {
+public:
+    using TriggerEvent = engine::Event<engine::Collider&>;
+    TriggerEvent OnTriggerEnterEvent;
+    TriggerEvent OnTriggerStayEvent;
+    TriggerEvent OnTriggerExitEvent;
+
+    void OnTriggerEnter(engine::Collider& other) override { OnTriggerEnterEvent.Invoke(other); }
+    void OnTriggerStay(engine::Collider& other) override { OnTriggerStayEvent.Invoke(other); }
+    void OnTriggerExit(engine::Collider& other) override { OnTriggerExitEvent.Invoke(other); }
+};
