@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -75,6 +76,7 @@ void RegisterEngineTypes(TypeRegistry& r) {
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("mute", &AudioSource::mute);
     r.Component<AudioListener>("AudioListener").Base<Behaviour>();
+    RegisterPhysicsTypes(r);
     RegisterRenderTypes(r);
     RegisterInterfaceTypes(r);
 }

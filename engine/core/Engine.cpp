@@ -7,6 +7,7 @@
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ Engine::Engine(EngineOptions options)
       assets_(std::make_unique<AssetDatabase>(options_.assetsRoot, *types_)) {
     if (current) throw std::logic_error("an Engine is already running; destroy it before creating another");
     current = this;
+    AddSystem(std::make_unique<PhysicsWorld>(world_));
     try {
         RegisterEngineTypes(*types_);
         for (const EngineModule& m : Modules()) {

@@ -35,6 +35,7 @@ struct BodyProxy {
     Vector3 velocityChange{0, 0, 0};  // Impulse / mass + VelocityChange
     std::optional<Vector3> movePosition;
     std::optional<Quaternion> moveRotation;
+    bool moved = false;  // a Move* was applied this step: write the pose back even when kinematic
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/math/MathTypes.h"
+#include "engine/physics/ColliderRole.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -10,14 +11,6 @@ class btCollisionShape;
 namespace engine {
 
 class Rigidbody;
-
-/// How a collider takes part in the Bullet world.
-enum class ColliderRole {
-    None,     // not placed yet (or out of the simulation)
-    Part,     // a child shape of its body's compound
-    Static,   // a solid collision object of its own, with no body above it
-    Trigger,  // a collision object of its own without contact response
-};
 
 /// The Bullet state the physics world keeps for one collider.
 struct ColliderProxy {

@@ -1,0 +1,10 @@
+#include "engine/physics/BodyProxy.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+BodyProxy::BodyProxy() = default;
+BodyProxy::~BodyProxy() = default;
+
+}  // namespace engine

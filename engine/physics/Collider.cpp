@@ -1,0 +1,34 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Collider::~Collider() = default;
+
+void Collider::SetIsTrigger(bool value) {
+    if (isTrigger_ == value) return;
+    isTrigger_ = value;
+    // Moves the collider between compound, static and trigger at the next sync.
+    if (proxy_.registered) Engine::Current().world().StructureChanged();
+}
+
+void Collider::SetCenter(const Vector3& value) {
+    center_ = value;
+    ShapeChanged();
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (Transform* t = transform(); t; t = t->parent())
+        if (auto* body = t->gameObject()->GetComponent<Rigidbody>(); body && body->proxy_.registered) return body;
+    return nullptr;
+}
+
+Bounds Collider::bounds() const { return PhysicsWorld::Current().BoundsOf(*this); }
+
+void Collider::OnEnable() { PhysicsWorld::Current().AddCollider(*this); }
+void Collider::OnDisable() { PhysicsWorld::Current().RemoveCollider(*this); }
+
+}  // namespace engine

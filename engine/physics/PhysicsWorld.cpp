@@ -1,0 +1,484 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <btBulletDynamicsCommon.h>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// Broadphase groups: bodies meet bodies and statics; triggers make no simulation pairs at all (their
+// overlaps are found by explicit tests after each step).
+constexpr int kBodyGroup = 1;
+constexpr int kStaticGroup = 2;
+constexpr int kTriggerGroup = 4;
+// Shapes closer than this count as touching in overlap tests.
+constexpr float kTouchDistance = 1e-4f;
+constexpr float kMinimumMass = 1e-7f;
+
+uint64_t Mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
+
+/// Changes whenever the world pose of `t` may have changed: a local pose change or re-parenting of
+/// any transform on the way up to (not including) `stop`.
+uint64_t PoseStamp(const Transform* t, const Transform* stop = nullptr) {
+    uint64_t h = 0;
+    for (; t && t != stop; t = t->parent()) h = Mix(Mix(h, reinterpret_cast<uintptr_t>(t)), t->version());
+    return h;
+}
+
+/// The collider's shape frame in world space: the object's pose moved to the collider's centre.
+btTransform WorldFrame(const Collider& c) {
+    const Transform& t = *c.transform();
+    return bt::ToBt(t.TransformPoint(c.center()), t.rotation());
+}
+
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (; t->parent(); t = t->parent()) ++depth;
+    return depth;
+}
+
+template <class T>
+void InsertByCreation(std::vector<T*>& list, T* item) {
+    const auto at = std::lower_bound(list.begin(), list.end(), item, [](const T* a, const T* b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    list.insert(at, item);
+}
+
+/// The collider a query or contact result refers to: shapes carry their collider; a compound's child
+/// is found by index when the result names the compound itself.
+Collider* ColliderOf(const btCollisionObject* object, const btCollisionShape* shape, int childIndex) {
+    if (shape && shape->getUserPointer()) return static_cast<Collider*>(shape->getUserPointer());
+    const btCollisionShape* own = object->getCollisionShape();
+    if (own->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(own);
+        if (childIndex >= 0 && childIndex < compound->getNumChildShapes())
+            return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
+        return nullptr;
+    }
+    return static_cast<Collider*>(own->getUserPointer());
+}
+
+/// Collects every collider whose exact shape touches the tested object.
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    explicit OverlapCollector(const btCollisionObject& tested) : self(&tested) { m_closestDistanceThreshold = kTouchDistance; }
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
+        if (point.getDistance() > kTouchDistance) return 0;
+        const bool aIsSelf = a->getCollisionObject() == self;
+        const btCollisionObjectWrapper* other = aIsSelf ? b : a;
+        if (Collider* c = ColliderOf(other->getCollisionObject(), other->getCollisionShape(), aIsSelf ? indexB : indexA))
+            found.push_back(c);
+        return 0;
+    }
+    /// Found colliders in creation order, each once.
+    std::vector<Collider*> Sorted() {
+        std::sort(found.begin(), found.end(), [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
+    }
+    const btCollisionObject* self;
+    std::vector<Collider*> found;
+};
+
+/// Collects every collider hit along a ray.
+struct RayCollector : btCollisionWorld::RayResultCallback {
+    struct Hit {
+        Collider* collider;
+        float fraction;
+        Vector3 normal;
+    };
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        if (Collider* c = ColliderOf(result.m_collisionObject, nullptr, child)) {
+            const btVector3 n = normalInWorldSpace ? result.m_hitNormalLocal
+                                                   : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            hits.push_back({c, static_cast<float>(result.m_hitFraction), glm::normalize(bt::ToVector3(n))});
+        }
+        return m_closestHitFraction;  // keep looking: every hit counts
+    }
+    std::vector<Hit> hits;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& world)
+    : objects_(world),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get())) {
+    dynamics_->setGravity(btVector3(0, 0, 0));  // each body gets its own (useGravity)
+    dynamics_->setForceUpdateAllAabbs(false);   // statics and triggers are updated when they move
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components that outlive the engine's world (none in a normal shutdown) must not point back in.
+    for (Rigidbody* body : bodies_) SetInWorld(*body, false);
+    for (Collider* c : colliders_) SetRole(*c, ColliderRole::None);
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    auto* physics = Engine::Current().GetSystem<PhysicsWorld>();
+    if (!physics) throw std::logic_error("the running engine has no physics world");
+    return *physics;
+}
+
+void PhysicsWorld::SetGravity(const Vector3& value) {
+    gravity_ = value;
+    for (Rigidbody* body : bodies_)
+        if (body->useGravity_) body->proxy_.body->setGravity(bt::ToBt(gravity_));
+}
+
+// ---- registration ----
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    body.proxy_.registered = true;
+    // Gravity is per body; no gyroscopic term, which would turn a body about axes it has frozen.
+    body.proxy_.body->setFlags(BT_DISABLE_WORLD_GRAVITY);
+    // Bodies never sleep: sleeping thresholds made for metres-scale scenes would freeze slow rafts.
+    body.proxy_.body->forceActivationState(DISABLE_DEACTIVATION);
+    InsertByCreation(bodies_, &body);
+    ConfigureBody(body);
+    restructurePending_ = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    SetInWorld(body, false);
+    body.proxy_.registered = false;
+    std::erase(bodies_, &body);
+    std::erase(writeBackOrder_, &body);
+    for (Collider* c : body.proxy_.parts) c->proxy_.body = nullptr;
+    for (Collider* c : colliders_)
+        if (c->proxy_.body == &body) c->proxy_.body = nullptr;
+    body.proxy_.parts.clear();
+    restructurePending_ = true;
+}
+
+void PhysicsWorld::ConfigureBody(Rigidbody& rb) {
+    BodyProxy& p = rb.proxy_;
+    btRigidBody& body = *p.body;
+    // Bullet re-files a body that turns kinematic or dynamic only when it is added again.
+    const bool wasInWorld = p.inWorld;
+    const bool kindChanges = body.isKinematicObject() != rb.isKinematic_;
+    if (kindChanges) SetInWorld(rb, false);
+    const int kinematicFlag = btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setCollisionFlags(rb.isKinematic_ ? body.getCollisionFlags() | kinematicFlag : body.getCollisionFlags() & ~kinematicFlag);
+    const float mass = rb.isKinematic_ ? 0.0f : std::max(rb.mass_, kMinimumMass);
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) p.compound->calculateLocalInertia(mass, inertia);
+    body.setMassProps(mass, inertia);
+    body.updateInertiaTensor();
+    body.setDamping(0, 0);  // drag is ours
+    const auto freeze = [&](RigidbodyConstraints axis) { return HasAny(rb.constraints_, axis) ? 0.0f : 1.0f; };
+    using C = RigidbodyConstraints;
+    body.setLinearFactor(btVector3(freeze(C::FreezePositionX), freeze(C::FreezePositionY), freeze(C::FreezePositionZ)));
+    body.setAngularFactor(btVector3(freeze(C::FreezeRotationX), freeze(C::FreezeRotationY), freeze(C::FreezeRotationZ)));
+    body.setGravity(rb.useGravity_ ? bt::ToBt(gravity_) : btVector3(0, 0, 0));
+    if (kindChanges) SetInWorld(rb, wasInWorld);
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    collider.proxy_.registered = true;
+    InsertByCreation(colliders_, &collider);
+    restructurePending_ = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    ColliderProxy& p = collider.proxy_;
+    p.registered = false;
+    std::erase(colliders_, &collider);
+    std::erase(standalone_, &collider);
+    std::erase(triggers_, &collider);
+    Rigidbody* owner = p.role == ColliderRole::CompoundChild ? p.body : nullptr;
+    SetRole(collider, ColliderRole::None);
+    // The compound must drop the shape now: the collider may be destroyed before the next sync.
+    if (owner) {
+        std::erase(owner->proxy_.parts, &collider);
+        RebuildCompound(*owner);
+    }
+    p.body = nullptr;
+    restructurePending_ = true;
+    tracker_.Remove(collider);
+}
+
+// ---- keeping Bullet in line with the scene ----
+
+void PhysicsWorld::Sync(bool stepping) {
+    if (restructurePending_ || objects_.structureVersion() != seenStructure_) Restructure();
+    for (Rigidbody* body : bodies_) {
+        BodyProxy& p = body->proxy_;
+        if (!p.inWorld) continue;
+        uint64_t stamp = 0;
+        for (Collider* c : p.parts) stamp = Mix(Mix(stamp, PoseStamp(c->transform(), body->transform())), c->proxy_.shapeRevision);
+        if (stamp != p.partsStamp || body->transform()->lossyScale() != p.scale) RebuildCompound(*body);
+        PushBody(*body, stepping);
+    }
+    for (Collider* c : standalone_) PushStandalone(*c);
+}
+
+void PhysicsWorld::Restructure() {
+    seenStructure_ = objects_.structureVersion();
+    restructurePending_ = false;
+    std::map<Rigidbody*, std::vector<Collider*>> parts;
+    standalone_.clear();
+    triggers_.clear();
+    for (Collider* c : colliders_) {
+        Rigidbody* body = c->attachedRigidbody();
+        const ColliderRole role = c->isTrigger() ? ColliderRole::Trigger : body ? ColliderRole::CompoundChild : ColliderRole::Static;
+        SetRole(*c, role);
+        c->proxy_.body = body;
+        if (role == ColliderRole::CompoundChild) parts[body].push_back(c);
+        if (role != ColliderRole::CompoundChild) standalone_.push_back(c);
+        if (role == ColliderRole::Trigger) triggers_.push_back(c);
+    }
+    for (Rigidbody* body : bodies_) {
+        std::vector<Collider*>& wanted = parts[body];
+        if (wanted != body->proxy_.parts) {
+            body->proxy_.parts = std::move(wanted);
+            RebuildCompound(*body);
+        }
+        SetInWorld(*body, body->gameObject()->activeInHierarchy());
+        body->proxy_.depth = Depth(body->transform());
+    }
+    writeBackOrder_ = bodies_;
+    std::stable_sort(writeBackOrder_.begin(), writeBackOrder_.end(),
+                     [](const Rigidbody* a, const Rigidbody* b) { return a->proxy_.depth < b->proxy_.depth; });
+}
+
+void PhysicsWorld::SetRole(Collider& collider, ColliderRole role) {
+    ColliderProxy& p = collider.proxy_;
+    if (p.role == role) return;
+    if (p.object && (p.role == ColliderRole::Static || p.role == ColliderRole::Trigger))
+        dynamics_->removeCollisionObject(p.object.get());
+    p.role = role;
+    p.poseStamp = ~uint64_t{0};
+    if (role != ColliderRole::Static && role != ColliderRole::Trigger) return;
+    BuildShape(collider);
+    if (!p.object) p.object = std::make_unique<btCollisionObject>();
+    p.object->setCollisionShape(p.shape.get());
+    p.object->setUserPointer(&collider);
+    p.object->setWorldTransform(WorldFrame(collider));
+    if (role == ColliderRole::Trigger) {
+        p.object->setCollisionFlags(p.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        dynamics_->addCollisionObject(p.object.get(), kTriggerGroup, 0);
+    } else {
+        p.object->setCollisionFlags(p.object->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        dynamics_->addCollisionObject(p.object.get(), kStaticGroup, kBodyGroup);
+    }
+}
+
+void PhysicsWorld::SetInWorld(Rigidbody& body, bool wanted) {
+    BodyProxy& p = body.proxy_;
+    if (p.inWorld == wanted) return;
+    p.inWorld = wanted;
+    if (!wanted) return dynamics_->removeRigidBody(p.body.get());
+    dynamics_->addRigidBody(p.body.get(), kBodyGroup, kBodyGroup | kStaticGroup);
+}
+
+bool PhysicsWorld::BuildShape(Collider& collider) {
+    ColliderProxy& p = collider.proxy_;
+    const Vector3 scale = collider.transform()->lossyScale();
+    if (p.shape && p.builtRevision == p.shapeRevision && p.shapeScale == scale) return false;
+    p.shape = collider.CreateShape(scale);
+    p.shape->setUserPointer(&collider);
+    p.builtRevision = p.shapeRevision;
+    p.shapeScale = scale;
+    return true;
+}
+
+void PhysicsWorld::RebuildCompound(Rigidbody& rb) {
+    BodyProxy& p = rb.proxy_;
+    const Transform& t = *rb.transform();
+    const Vector3 origin = t.position();
+    const Quaternion toLocal = glm::conjugate(t.rotation());
+    auto compound = std::make_unique<btCompoundShape>();
+    uint64_t stamp = 0;
+    for (Collider* c : p.parts) {
+        BuildShape(*c);
+        const Transform& ct = *c->transform();
+        const Vector3 position = toLocal * (ct.TransformPoint(c->center()) - origin);
+        compound->addChildShape(bt::ToBt(position, toLocal * ct.rotation()), c->proxy_.shape.get());
+        stamp = Mix(Mix(stamp, PoseStamp(&ct, &t)), c->proxy_.shapeRevision);
+    }
+    const bool wasInWorld = p.inWorld;
+    SetInWorld(rb, false);
+    p.body->setCollisionShape(compound.get());
+    p.compound = std::move(compound);
+    p.partsStamp = stamp;
+    p.scale = t.lossyScale();
+    ConfigureBody(rb);  // mass properties follow the new compound
+    SetInWorld(rb, wasInWorld);
+}
+
+void PhysicsWorld::PushBody(Rigidbody& rb, bool stepping) {
+    BodyProxy& p = rb.proxy_;
+    btRigidBody& body = *p.body;
+    if (stepping && (p.movePosition || p.moveRotation)) {
+        btTransform pose = body.getWorldTransform();
+        if (p.movePosition) pose.setOrigin(bt::ToBt(*p.movePosition));
+        if (p.moveRotation) pose.setRotation(bt::ToBt(*p.moveRotation));
+        body.setWorldTransform(pose);
+        if (!rb.isKinematic_) body.setInterpolationWorldTransform(pose);
+        p.movePosition.reset();
+        p.moveRotation.reset();
+        p.moved = true;
+        dynamics_->updateSingleAabb(&body);
+        return;
+    }
+    const uint64_t stamp = PoseStamp(rb.transform());
+    if (stamp == p.poseStamp) return;
+    const bool placed = p.poseStamp != ~uint64_t{0};
+    p.poseStamp = stamp;
+    const btTransform pose = bt::ToBt(rb.transform()->position(), rb.transform()->rotation());
+    body.setWorldTransform(pose);
+    // A dynamic body moved by code jumps; a kinematic one keeps its last pose to derive its velocity.
+    if (!rb.isKinematic_ || !placed) body.setInterpolationWorldTransform(pose);
+    dynamics_->updateSingleAabb(&body);
+}
+
+void PhysicsWorld::PushStandalone(Collider& collider) {
+    ColliderProxy& p = collider.proxy_;
+    const uint64_t stamp = PoseStamp(collider.transform());
+    if (stamp == p.poseStamp && p.builtRevision == p.shapeRevision) return;
+    p.poseStamp = stamp;
+    if (BuildShape(collider)) {
+        // Cached contact algorithms refer to the old shape: re-add the object.
+        dynamics_->removeCollisionObject(p.object.get());
+        p.object->setCollisionShape(p.shape.get());
+        const bool trigger = p.role == ColliderRole::Trigger;
+        dynamics_->addCollisionObject(p.object.get(), trigger ? kTriggerGroup : kStaticGroup, trigger ? 0 : kBodyGroup);
+    }
+    p.object->setWorldTransform(WorldFrame(collider));
+    dynamics_->updateSingleAabb(p.object.get());
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::FixedStep(float dt) {
+    Sync(true);
+    for (Rigidbody* body : bodies_) ApplyVelocityChanges(*body, dt);
+    dynamics_->stepSimulation(dt, 0);  // no substeps: exactly one step of dt
+    PullBodies();
+    for (Collider* c : standalone_) PushStandalone(*c);  // triggers riding on bodies follow them
+    FindTriggerPairs();
+}
+
+void PhysicsWorld::ApplyVelocityChanges(Rigidbody& rb, float dt) {
+    BodyProxy& p = rb.proxy_;
+    const Vector3 acceleration = std::exchange(p.acceleration, Vector3(0, 0, 0));
+    const Vector3 velocityChange = std::exchange(p.velocityChange, Vector3(0, 0, 0));
+    if (!p.inWorld || rb.isKinematic_) return;
+    btRigidBody& body = *p.body;
+    const btVector3 v = (body.getLinearVelocity() + bt::ToBt(acceleration * dt + velocityChange)) / (1 + rb.drag_ * dt);
+    body.setLinearVelocity(v * body.getLinearFactor());
+    body.setAngularVelocity(body.getAngularVelocity() / (1 + rb.angularDrag_ * dt) * body.getAngularFactor());
+}
+
+void PhysicsWorld::PullBodies() {
+    for (Rigidbody* rb : writeBackOrder_) {
+        BodyProxy& p = rb->proxy_;
+        if (!p.inWorld || (rb->isKinematic_ && !p.moved)) continue;
+        const btTransform& pose = p.body->getWorldTransform();
+        rb->transform()->SetPosition(bt::ToVector3(pose.getOrigin()));
+        rb->transform()->SetRotation(bt::ToQuaternion(pose.getRotation()));
+        p.moved = false;
+        dynamics_->updateSingleAabb(p.body.get());
+    }
+    // Stamps after all writes: a child body's stamp covers its parent's new pose.
+    for (Rigidbody* rb : writeBackOrder_) rb->proxy_.poseStamp = PoseStamp(rb->transform());
+}
+
+void PhysicsWorld::FindTriggerPairs() {
+    std::vector<TriggerTracker::Pair> pairs;
+    for (Collider* trigger : triggers_) {
+        OverlapCollector found(*trigger->proxy_.object);
+        dynamics_->contactTest(trigger->proxy_.object.get(), found);
+        for (Collider* other : found.Sorted()) {
+            Rigidbody* a = trigger->proxy_.body;
+            Rigidbody* b = other->proxy_.body;
+            if ((!a && !b) || a == b) continue;  // nothing moving, or two parts of one body
+            if (trigger->GetInstanceID() < other->GetInstanceID())
+                pairs.push_back({trigger, other});
+            else
+                pairs.push_back({other, trigger});
+        }
+    }
+    tracker_.Update(std::move(pairs));
+}
+
+// ---- queries ----
+
+bool PhysicsWorld::Accepts(const Collider& c, int layerMask, QueryTriggerInteraction queryTriggers) const {
+    if (!(layerMask & (1 << c.gameObject()->layer()))) return false;
+    if (!c.isTrigger()) return true;
+    return queryTriggers == QueryTriggerInteraction::Collide ||
+           (queryTriggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                                                int layerMask, QueryTriggerInteraction queryTriggers) {
+    Sync(false);
+    const std::unique_ptr<btCollisionShape> box = BoxCollider::MakeBox(glm::abs(halfExtents));
+    btCollisionObject query;
+    query.setCollisionShape(box.get());
+    query.setWorldTransform(bt::ToBt(center, orientation));
+    OverlapCollector found(query);
+    dynamics_->contactTest(&query, found);
+    std::vector<Collider*> result;
+    for (Collider* c : found.Sorted())
+        if (Accepts(*c, layerMask, queryTriggers)) result.push_back(c);
+    return result;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction queryTriggers) {
+    Sync(false);
+    // An endless ray ends just past everything in the world, which keeps the hit fractions precise.
+    btVector3 worldMin, worldMax;
+    broadphase_->getBroadphaseAabb(worldMin, worldMax);
+    const btVector3 origin = bt::ToBt(ray.origin);
+    const float reach = (origin - worldMin).length() + (worldMax - worldMin).length() + 1;
+    const float length = std::min(maxDistance, reach);
+    if (!(length > 0)) return {};
+    RayCollector collector;
+    dynamics_->rayTest(origin, bt::ToBt(ray.origin + ray.direction * length), collector);
+    std::vector<RaycastHit> hits;
+    for (const RayCollector::Hit& h : collector.hits) {
+        if (!Accepts(*h.collider, layerMask, queryTriggers)) continue;
+        const float distance = h.fraction * length;
+        hits.push_back({h.collider, ray.GetPoint(distance), h.normal, distance, h.collider->proxy_.body, h.collider->transform()});
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.collider->GetInstanceID() < b.collider->GetInstanceID();
+    });
+    return hits;
+}
+
+Bounds PhysicsWorld::BoundsOf(const Collider& collider) {
+    Sync(false);
+    const ColliderProxy& p = collider.proxy_;
+    if (!p.registered || !p.shape) return Bounds(collider.transform()->position(), Vector3(0, 0, 0));
+    btVector3 min, max;
+    p.shape->getAabb(WorldFrame(collider), min, max);
+    Bounds bounds;
+    bounds.SetMinMax(bt::ToVector3(min), bt::ToVector3(max));
+    return bounds;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/MathTypes.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/TriggerTracker.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Transform;
+class World;
+
+/// The Bullet world of one engine. Rigidbodies and colliders register themselves while they take part;
+/// each fixed step pushes what code moved, simulates exactly one step, writes body poses back to their
+/// transforms and dispatches trigger messages. Hierarchy changes (seen through World::structureVersion)
+/// re-sort colliders into compounds, statics and triggers.
+class PhysicsWorld : public EngineSystem {
+public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+
+    /// The running engine's physics world.
+    static PhysicsWorld& Current();
+
+    void FixedStep(float dt) override;
+
+    const Vector3& gravity() const { return gravity_; }
+    void SetGravity(const Vector3& value);
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }
+
+    /// Brings Bullet in line with the scene: hierarchy changes, shape changes, transforms moved by code.
+    void SyncTransforms() { Sync(false); }
+    std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                                      int layerMask, QueryTriggerInteraction queryTriggers);
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                       QueryTriggerInteraction queryTriggers);
+    Bounds BoundsOf(const Collider& collider);
+
+    // Called by the components.
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void ConfigureBody(Rigidbody& body);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+
+private:
+    void Sync(bool stepping);
+    void Restructure();
+    void SetRole(Collider& collider, ColliderRole role);
+    void SetInWorld(Rigidbody& body, bool wanted);
+    void RebuildCompound(Rigidbody& body);
+    bool BuildShape(Collider& collider);
+    void PushBody(Rigidbody& body, bool stepping);
+    void PushStandalone(Collider& collider);
+    void ApplyVelocityChanges(Rigidbody& body, float dt);
+    void PullBodies();
+    void FindTriggerPairs();
+    bool Accepts(const Collider& collider, int layerMask, QueryTriggerInteraction queryTriggers) const;
+
+    World& objects_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+
+    std::vector<Rigidbody*> bodies_;         // registered, in creation order
+    std::vector<Collider*> colliders_;       // registered, in creation order
+    std::vector<Collider*> standalone_;      // static and trigger colliders, in creation order
+    std::vector<Collider*> triggers_;        // trigger colliders, in creation order
+    std::vector<Rigidbody*> writeBackOrder_;  // bodies, parents before children
+    uint64_t seenStructure_ = ~uint64_t{0};
+    bool restructurePending_ = true;
+    TriggerTracker tracker_;
+    Vector3 gravity_{0, -9.81f, 0};
+    bool queriesHitTriggers_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
+#include "tests/support/TestEngine.h"
+
+using engine::Collider;
+using engine::GameObject;
+using engine::Physics;
+using engine::QueryTriggerInteraction;
+using engine::Ray;
+using engine::Vector3;
+using physicstest::AddBox;
+using physicstest::AddFloatingBody;
+using physicstest::Names;
+using physicstest::Spawn;
+
+namespace {
+
+std::vector<std::string> HitNames(const std::vector<engine::RaycastHit>& hits) {
+    std::vector<std::string> names;
+    for (const auto& h : hits) names.push_back(h.collider->name());
+    return names;
+}
+
+/// Unit boxes along +Z, created far to near: "far" (layer 3) at 10, "zone" (trigger) at 7.5,
+/// "near" at 5, "ignored" (layer 2) at 2.5.
+struct Lane : ::testing::Test {
+    engine::Engine eng{testsupport::TestOptions()};
+    Lane() {
+        AddBox(Spawn("far", {0, 0, 10}))->gameObject()->SetLayer(3);
+        AddBox(Spawn("zone", {0, 0, 7.5f}), {1, 1, 1}, true);
+        AddBox(Spawn("near", {0, 0, 5}));
+        AddBox(Spawn("ignored", {0, 0, 2.5f}))->gameObject()->SetLayer(2);
+    }
+    static std::vector<std::string> Everything(int mask, QueryTriggerInteraction q) {
+        return Names(Physics::OverlapBox({0, 0, 6}, {1, 1, 6}, {1, 0, 0, 0}, mask, q));
+    }
+    static std::vector<std::string> AlongLane(int mask, QueryTriggerInteraction q) {
+        return HitNames(Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}), Physics::kInfinity, mask, q));
+    }
+};
+
+}  // namespace
+
+TEST_F(Lane, LayerMasksAndTriggerSettingsFilterBothQueries) {
+    using Q = QueryTriggerInteraction;
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        int mask;
+        Q triggers;
+        bool globalHitsTriggers;
+        V overlap;  // creation order
+        V ray;      // nearest first
+    };
+    const int all = Physics::kDefaultRaycastLayers;
+    const Case cases[] = {
+        {"defaults", all, Q::UseGlobal, true, {"far", "zone", "near"}, {"near", "zone", "far"}},
+        {"layer 3 only", 1 << 3, Q::UseGlobal, true, {"far"}, {"far"}},
+        {"every layer", Physics::kAllLayers, Q::UseGlobal, true, {"far", "zone", "near", "ignored"}, {"ignored", "near", "zone", "far"}},
+        {"global off", all, Q::UseGlobal, false, {"far", "near"}, {"near", "far"}},
+        {"per call on", all, Q::Collide, false, {"far", "zone", "near"}, {"near", "zone", "far"}},
+        {"per call off", all, Q::Ignore, true, {"far", "near"}, {"near", "far"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Physics::SetQueriesHitTriggers(c.globalHitsTriggers);
+        EXPECT_EQ(Everything(c.mask, c.triggers), c.overlap);
+        EXPECT_EQ(AlongLane(c.mask, c.triggers), c.ray);
+    }
+}
+
+TEST_F(Lane, RaycastReportsTheNearestHitAndRespectsMaxDistance) {
+    engine::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit));
+    EXPECT_EQ(hit.collider->name(), "near");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-4f);
+    EXPECT_EQ(hit.transform, hit.collider->transform());
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 4.4f));
+    EXPECT_EQ(AlongLane(Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore), (std::vector<std::string>{"near", "far"}));
+}
+
+TEST_F(Lane, QueriesSeeObjectsMovedOrSpawnedThisFrame) {
+    eng.Step(0.02f);
+    GameObject::Find("near")->transform()->SetPosition({0, 0, 20});
+    EXPECT_EQ(AlongLane(Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore), (std::vector<std::string>{"far", "near"}));
+
+    auto* body = AddFloatingBody(Spawn("raft", {0, 0, 3}));
+    AddBox(Spawn("plate", {0, 0, 0}, body->gameObject()));
+    engine::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit));
+    EXPECT_EQ(hit.collider->name(), "plate");
+    EXPECT_EQ(hit.rigidbody, body);
+
+    body->transform()->SetPosition({5, 0, 3});  // a body moved by code, before any step
+    EXPECT_EQ(Names(Physics::OverlapBox({5, 0, 3}, {0.1f, 0.1f, 0.1f})), std::vector<std::string>{"plate"});
+    EXPECT_TRUE(Physics::OverlapBox({0, 0, 3}, {0.1f, 0.1f, 0.1f}).empty());
+}
+
+TEST(ColliderBounds, FollowTheObjectsScaleAndPose) {
+    engine::Engine eng(testsupport::TestOptions());
+    GameObject* o = Spawn("box", {1, 2, 3});
+    o->transform()->SetLocalScale({2, 1, 1});
+    auto* box = AddBox(o, {1, 2, 3});
+    box->SetCenter({0.5f, 0, 0});
+    const engine::Bounds b = box->bounds();
+    EXPECT_NEAR(b.center.x, 2, 1e-4f);
+    EXPECT_NEAR(b.extents.x, 1, 1e-4f);
+    EXPECT_NEAR(b.extents.y, 1, 1e-4f);
+    EXPECT_NEAR(b.extents.z, 1.5f, 1e-4f);
+}
+
+TEST(ColliderShapes, UseTheirSizeCentreDirectionAndTheObjectsScale) {
+    struct Case {
+        const char* name;
+        Vector3 scale;
+        std::function<void(GameObject*)> add;
+        float expectedDistance;  // along +Z from the origin to the shape around (0, 0, 5)
+    };
+    const Case cases[] = {
+        {"scaled box", {1, 1, 1.5f}, [](GameObject* o) { AddBox(o, {1, 1, 2}); }, 3.5f},
+        {"box centre", {1, 1, 1}, [](GameObject* o) { AddBox(o)->SetCenter({0, 0, -1}); }, 3.5f},
+        {"sphere takes the largest scale", {2, 1, 1}, [](GameObject* o) { o->AddComponent<engine::SphereCollider>(); }, 4},
+        {"capsule along Z", {1, 1, 2},
+         [](GameObject* o) {
+             auto* c = o->AddComponent<engine::CapsuleCollider>();
+             c->SetHeight(3);
+             c->SetDirection(2);
+         },
+         2},
+        {"capsule along X", {1, 1, 3},
+         [](GameObject* o) {
+             auto* c = o->AddComponent<engine::CapsuleCollider>();
+             c->SetHeight(3);
+             c->SetDirection(0);
+         },
+         3.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine eng(testsupport::TestOptions());
+        GameObject* o = Spawn("shape", {0, 0, 5});
+        o->transform()->SetLocalScale(c.scale);
+        c.add(o);
+        engine::RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit));
+        EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-3f);
+    }
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/ObjectUtility.h"
+#include "engine/physics/SphereCollider.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
+#include "tests/support/TestEngine.h"
+
+using engine::Collider;
+using engine::GameObject;
+using engine::Vector3;
+using physicstest::AddBox;
+using physicstest::AddFloatingBody;
+using physicstest::Spawn;
+
+namespace {
+
+/// Writes the trigger messages its object gets as "enter other", with runs of "stay" collapsed.
+class TriggerLog : public engine::Behaviour {
+public:
+    std::vector<std::string> lines;
+    void OnTriggerEnter(Collider& other) override { Note("enter " + other.name()); }
+    void OnTriggerStay(Collider& other) override { Note("stay " + other.name()); }
+    void OnTriggerExit(Collider& other) override { Note("exit " + other.name()); }
+
+private:
+    void Note(const std::string& line) {
+        if (lines.empty() || lines.back() != line || line.rfind("stay", 0) != 0) lines.push_back(line);
+    }
+};
+
+/// A static trigger zone at the origin (2 units wide) and a ball body 0.5 in radius.
+struct ZoneScene {
+    engine::Engine eng{testsupport::TestOptions()};
+    GameObject* zone = Spawn("zone", {0, 0, 0});
+    engine::BoxCollider* zoneCollider = AddBox(zone, {2, 2, 2}, true);
+    TriggerLog* zoneLog = zone->AddComponent<TriggerLog>();
+    GameObject* ball = Spawn("ball", {-3, 0, 0});
+    engine::SphereCollider* ballCollider = ball->AddComponent<engine::SphereCollider>();
+    TriggerLog* ballLog = ball->AddComponent<TriggerLog>();
+    engine::Rigidbody* ballBody = AddFloatingBody(ball);
+
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) eng.Step(0.02f);
+    }
+    /// Puts the ball well inside the zone and lets one step see it.
+    void EnterZone() {
+        ball->transform()->SetPosition({0, 0, 0});
+        Steps(2);
+    }
+};
+
+}  // namespace
+
+TEST(TriggerZone, BallPassingThroughEntersStaysAndExits) {
+    ZoneScene s;
+    s.ballBody->SetVelocity({5, 0, 0});
+    s.Steps(10);  // the ball at x = -2: not touching yet
+    EXPECT_TRUE(s.zoneLog->lines.empty());
+    s.Steps(60);  // through and out at x = +4
+    const std::vector<std::string> expected{"enter ball", "stay ball", "exit ball"};
+    EXPECT_EQ(s.zoneLog->lines, expected);
+    EXPECT_EQ(s.ballLog->lines, (std::vector<std::string>{"enter zone", "stay zone", "exit zone"}));
+}
+
+TEST(TriggerZone, OverlapUsesExactShapesNotBoxes) {
+    ZoneScene s;
+    // The ball's box overlaps the zone's corner; the ball itself does not.
+    s.ball->transform()->SetPosition({1.4f, 1.4f, 0});
+    s.Steps(3);
+    EXPECT_TRUE(s.zoneLog->lines.empty());
+    s.ball->transform()->SetPosition({1.3f, 1.3f, 0});
+    s.Steps(1);
+    EXPECT_EQ(s.zoneLog->lines, std::vector<std::string>{"enter ball"});
+}
+
+TEST(TriggerZone, TwoStaticCollidersSendNothing) {
+    ZoneScene s;
+    engine::Destroy(s.ballBody);
+    s.Steps(1);  // the body goes at the end of the frame
+    s.EnterZone();
+    EXPECT_TRUE(s.zoneLog->lines.empty());
+}
+
+TEST(TriggerZone, LeavingTheSimulationWhileInsideSendsExitOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(ZoneScene&)> leave;
+        std::function<void(ZoneScene&)> comeBack;  // empty when the ball is gone for good
+    };
+    const Case cases[] = {
+        {"disable collider", [](ZoneScene& t) { t.ballCollider->SetEnabled(false); },
+         [](ZoneScene& t) { t.ballCollider->SetEnabled(true); }},
+        {"deactivate object", [](ZoneScene& t) { t.ball->SetActive(false); }, [](ZoneScene& t) { t.ball->SetActive(true); }},
+        {"destroy collider", [](ZoneScene& t) { engine::Destroy(t.ballCollider); }, nullptr},
+        {"destroy object", [](ZoneScene& t) { engine::Destroy(t.ball); }, nullptr},
+        {"disable the zone", [](ZoneScene& t) { t.zoneCollider->SetEnabled(false); },
+         [](ZoneScene& t) { t.zoneCollider->SetEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZoneScene t;
+        t.EnterZone();
+        c.leave(t);
+        t.Steps(3);
+        EXPECT_EQ(t.zoneLog->lines, (std::vector<std::string>{"enter ball", "stay ball", "exit ball"}));
+        if (!c.comeBack) continue;
+        EXPECT_EQ(t.ballLog->lines, (std::vector<std::string>{"enter zone", "stay zone", "exit zone"}));
+        c.comeBack(t);
+        t.Steps(1);
+        EXPECT_EQ(t.zoneLog->lines.back(), "enter ball");
+    }
+}
+
+TEST(TriggerZone, TriggerUnderABodyBelongsToItAndFollowsIt) {
+    ZoneScene s;
+    GameObject* sensor = Spawn("sensor", {0, 0, 0}, s.ball);
+    auto* sensorCollider = AddBox(sensor, {0.5f, 0.5f, 0.5f}, true);
+    EXPECT_EQ(sensorCollider->attachedRigidbody(), s.ballBody);
+    auto* wall = AddBox(Spawn("wall", {3, 0, 0}), {1, 4, 4});
+    auto* wallLog = wall->gameObject()->AddComponent<TriggerLog>();
+    s.ballBody->SetVelocity({5, 0, 0});
+    s.ballCollider->SetEnabled(false);  // only the sensor touches things
+    s.Steps(80);  // the sensor reaches the wall at x = 2.25
+    ASSERT_FALSE(wallLog->lines.empty());
+    EXPECT_EQ(wallLog->lines.front(), "enter sensor");
+}
