@@ -1,6 +1,7 @@
 #include "game/GameModule.h"
 
 #include "engine/core/Engine.h"
+#include "game/MatchTypes.h"
 #include "game/bootstrap/BootstrapTypes.h"
 #include "game/bootstrap/_GameManager.h"
 #include "game/framework/FrameworkTypes.h"
@@ -15,6 +16,7 @@ void ResetGameStatics() {
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterBootstrapTypes(registry);
     RegisterFrameworkTypes(registry);
+    RegisterMatchTypes(registry);
 }
 
 void InstallGame() { engine::Engine::InstallModule({"flotilla", RegisterGameTypes, ResetGameStatics}); }

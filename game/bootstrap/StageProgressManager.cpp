@@ -12,6 +12,7 @@
 #include "game/bootstrap/Level.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/_GameManager.h"
+#include "game/rafts/Player.h"
 
 namespace {
 /// Splits at every line feed, keeping every piece (empty ones and carriage returns included).
@@ -73,6 +74,8 @@ void StageProgressManager::OnKilledEnemy() {
     OnKilledEnemyEvent.Invoke();
     if (enemyNumberToWin_ <= 0) stageManager->WinGame();
 }
+
+void StageProgressManager::SetPlayer(Player* value) { player_ = value; }
 
 int32_t StageProgressManager::GetRaftIndex() { return ++raftIndex; }
 

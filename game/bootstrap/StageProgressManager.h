@@ -10,6 +10,7 @@
 #include "engine/math/MathTypes.h"
 
 class GameConfig;
+class Player;
 class StageManager;
 class Unit;
 
@@ -35,6 +36,8 @@ public:
     int32_t enemyNumberToWin() const { return enemyNumberToWin_; }
     const engine::Vector3& JoystickDirection() const { return JoystickDirection_; }
     engine::GameObject* tutorialObj() const { return tutorialObj_.get(); }
+    Player* player() const { return player_.get(); }
+    void SetPlayer(Player* value);
 
     void Awake() override;
     void Start() override;
@@ -57,4 +60,5 @@ private:
     int32_t enemyNumberToWin_ = 0;
     engine::Vector3 JoystickDirection_{0, 0, 0};
     engine::Ref<engine::GameObject> tutorialObj_;
+    engine::Ref<Player> player_;
 };

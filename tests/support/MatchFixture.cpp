@@ -1,8 +1,13 @@
 #include "tests/support/MatchFixture.h"
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/math/Quat.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"
+#include "game/rafts/Character.h"
+#include "game/rafts/Plate.h"
 
 namespace testsupport {
 
@@ -13,5 +18,22 @@ MatchFixture::MatchFixture(const std::string& scene, engine::EngineOptions optio
 
 StageManager& MatchFixture::stage() { return *_GameManager::stageManager(); }
 StageProgressManager& MatchFixture::progress() { return *_GameManager::stageProgressManager(); }
+
+Character* MatchFixture::SpawnCharacter(const std::string& prefab, const engine::Vector3& position, int initPlates, int initUnits) {
+    engine::GameObject* raft = engine::Instantiate(engine_->assets().LoadPrefab("prefabs/rafts/" + prefab + ".prefab.json"), position,
+                                                   engine::Quat::identity());
+    auto* character = raft->GetComponent<Character>();
+    character->initPlates = initPlates;
+    character->initUnits = initUnits;
+    return character;
+}
+
+Plate* MatchFixture::AddPlate(Character& raft, const engine::Vector3& position) {
+    engine::GameObject* plate = engine::Instantiate(engine_->assets().LoadPrefab("prefabs/Plate.prefab.json"), position,
+                                                    engine::Quat::identity(), raft.transform());
+    auto* p = plate->GetComponent<Plate>();
+    raft.AddNewPlate(p);
+    return p;
+}
 
 }  // namespace testsupport

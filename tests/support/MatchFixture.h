@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/math/MathTypes.h"
 #include "tests/support/TestEngine.h"
 
+class Character;
+class Plate;
 class StageManager;
 class StageProgressManager;
 
@@ -20,11 +23,20 @@ public:
     StageManager& stage();
     StageProgressManager& progress();
     void Step() { engine_->Step(kFrame); }
+    /// A raft from a fixture prefab ("PlayerRaft" or "BotRaft") at a position, with its build counts set
+    /// before its first frame (it builds itself in the next Step).
+    template <class T = Character>
+    T* SpawnRaft(const std::string& prefab, const engine::Vector3& position, int initPlates = 1, int initUnits = 0) {
+        return dynamic_cast<T*>(SpawnCharacter(prefab, position, initPlates, initUnits));
+    }
+    /// A plate from the fixture plate prefab added to a raft at a world position.
+    Plate* AddPlate(Character& raft, const engine::Vector3& position);
     void Advance(float seconds) { engine_->Advance(seconds, kFrame); }
 
     static constexpr float kFrame = 1.0f / 60;
 
 private:
+    Character* SpawnCharacter(const std::string& prefab, const engine::Vector3& position, int initPlates, int initUnits);
     std::unique_ptr<engine::Engine> engine_;
 };
 

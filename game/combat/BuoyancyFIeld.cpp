@@ -1,0 +1,21 @@
+#include "game/combat/BuoyancyFIeld.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+void BuoyancyFIeld::Push(engine::Collider& other) {
+    engine::Rigidbody* body = other.attachedRigidbody();
+    if (!body) return;
+    _time += engine::Time::fixedDeltaTime() / 3;
+    body->AddForce(_buoyancyVector * std::abs(std::exp(_time)) * (_buoyancyForce - engine::Physics::gravity().y),
+                   engine::ForceMode::Acceleration);
+}
+
+void BuoyancyFIeld::OnTriggerExit(engine::Collider& other) {
+    _time = 0.1f;
+    if (engine::Rigidbody* body = other.attachedRigidbody()) body->SetVelocity(body->velocity() / 3.0f);
+}

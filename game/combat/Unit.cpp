@@ -1,0 +1,126 @@
+#include "game/combat/Unit.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/assets/Instantiate.h"
+#include "engine/core/ObjectUtility.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/bootstrap/StageProgressManager.h"
+#include "game/bootstrap/_GameManager.h"
+#include "game/combat/Bullet.h"
+#include "game/rafts/Character.h"
+#include "game/rafts/Plate.h"
+
+void Unit::Awake() {
+    animator = GetComponent<engine::Animator>();
+    stageProgressManager = _GameManager::stageProgressManager();
+    Colorize();
+}
+
+void Unit::Colorize() {
+    engine::Transform* plate = transform()->parent();
+    engine::Transform* raft = plate ? plate->parent() : nullptr;
+    Character* owner = raft ? raft->gameObject()->GetComponent<Character>() : nullptr;
+    if (!owner) return;
+    engine::Color32& light = owner->borderColors[2];
+    light.a = 255;
+    if (skinnedMeshRenderer)
+        if (engine::Material* material = skinnedMeshRenderer->material()) material->SetColor("_BaseColor", engine::Color::FromColor32(light));
+}
+
+void Unit::Start() {
+    if (IsPlayerSide())
+        stageProgressManager->AddPlayerUnit(this);
+    else
+        stageProgressManager->AddEnemyUnit(this);
+    StartCoroutine("DoCheck", DoCheck());
+    SetEnabled(false);
+}
+
+engine::Routine Unit::DoCheck() {
+    for (;;) {
+        ProximityCheck();
+        co_await engine::WaitForSeconds{checkInterval};
+    }
+}
+
+void Unit::ProximityCheck() {
+    const std::vector<Unit*>& opponents =
+        IsPlayerSide() ? stageProgressManager->getEnemyUnits() : stageProgressManager->getPlayerUnits();
+    float nearest = std::numeric_limits<float>::max();
+    size_t nearestIndex = 0;
+    const engine::Vector3 own = transform()->position();
+    for (size_t i = 0; i < opponents.size(); ++i) {
+        const float d = engine::Vec3::Distance(own, opponents[i]->transform()->position());
+        if (d < nearest) {
+            nearest = d;
+            nearestIndex = i;
+        }
+    }
+    if (!opponents.empty() && nearest < firingRadius) {
+        focusedUnit = opponents[nearestIndex];
+        SetEnabled(true);
+        return;
+    }
+    if (!opponents.empty()) focusedUnit = nullptr;
+    shotTimer = 0;
+    if (animator) animator->SetBool("isShoting", false);
+    SetEnabled(false);
+}
+
+float Unit::YawOffset() const {
+    if (unitTypeName == "Rifle") return 80;
+    if (unitTypeName == "Minigun") return -89;
+    return 0;
+}
+
+void Unit::Update() {
+    if (!focusedUnit) return;
+    const engine::Vector3 away = transform()->position() - focusedUnit->transform()->position();
+    transform()->SetRotation(engine::Quat::LookRotation(away, engine::Vec3::up()) * engine::Quat::Euler(0, YawOffset(), 0));
+    if (shotTimer <= 0) {
+        Shot();
+        shotTimer = unitFiringInterval;
+    } else {
+        shotTimer -= engine::Time::deltaTime();
+    }
+}
+
+void Unit::Shot() {
+    if (animator) animator->SetBool("isShoting", true);
+    const engine::Quaternion rotation =
+        engine::Quat::LookRotation(focusedUnit->transform()->position() - transform()->position());
+    const engine::Vector3 muzzle = firePoint ? firePoint->transform()->position() : transform()->position();
+    Bullet* bullet = engine::Instantiate(bulletObj->GetComponent<Bullet>(), muzzle, rotation);
+    bullet->SetTarget(focusedUnit.get());
+}
+
+void Unit::Unregister() {
+    if (!stageProgressManager) return;
+    if (IsPlayerSide())
+        stageProgressManager->RemovePlayerUnit(this);
+    else
+        stageProgressManager->RemoveEnemyUnit(this);
+}
+
+void Unit::MinusHP(int32_t value) {
+    // Dead already, waiting for the end of the frame: a second bullet arriving in the same frame must
+    // not free the place and lower the raft's counter again.
+    if (HP <= 0) return;
+    HP -= value;
+    if (HP > 0) return;
+    Unregister();
+    if (engine::Transform* plate = transform()->parent())
+        if (Plate* p = plate->gameObject()->GetComponent<Plate>()) p->RemoveUnit(unitNumber, unitTypeName);
+    engine::Destroy(gameObject());
+}
+
+void Unit::OnDestroy() {
+    // A gunman removed by other means than its hit points (its raft destroyed) must not stay listed.
+    if (HP > 0) Unregister();
+}

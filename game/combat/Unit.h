@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Animator;
+class SkinnedMeshRenderer;
+}  // namespace engine
+class StageProgressManager;
+
+/// A gunman on a plate: every 0.1 s looks for the nearest gunman of the other side, and while one is
+/// within its firing radius turns toward it and fires homing bullets at a fixed interval. Its per-frame
+/// step runs only while it has a target.
+class Unit : public engine::Behaviour {
+public:
+    static constexpr float checkInterval = 0.1f;
+
+    engine::Ref<StageProgressManager> stageProgressManager;
+    float firingRadius = 12;
+    float unitFiringInterval = 0.5f;
+    int32_t HP = 5;
+    float shotTimer = 0;
+    engine::Ref<Unit> focusedUnit;
+    engine::Ref<engine::GameObject> bulletObj;
+    engine::Ref<engine::GameObject> firePoint;
+    engine::Ref<engine::SkinnedMeshRenderer> skinnedMeshRenderer;
+    std::string unitTypeName;
+    engine::Ref<engine::Animator> animator;
+    int32_t unitNumber = 0;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Colorize();
+    void ProximityCheck();
+    engine::Routine DoCheck();
+    void Shot();
+    void MinusHP(int32_t value);
+    void SetUnitNumber(int32_t number) { unitNumber = number; }
+
+private:
+    bool IsPlayerSide() const { return gameObject()->CompareTag("Player"); }
+    float YawOffset() const;
+    void Unregister();
+};

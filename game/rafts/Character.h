@@ -1,0 +1,86 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color32.h"
+#include "engine/math/MathTypes.h"
+
+namespace engine {
+class Rigidbody;
+}
+class CenterOfGroup;
+class FloatingUnit;
+class GameConfig;
+class Plate;
+class ScoreText;
+class StageManager;
+class StageProgressManager;
+
+/// Base of every raft (the player's and the bots'): owns the plates, counts the gunmen by kind, builds
+/// and grows the raft, places new gunmen on the least occupied plate and handles the raft's defeat.
+class Character : public engine::Behaviour {
+public:
+    int32_t initPlates = 1;
+    int32_t initUnits = 0;
+    std::vector<engine::Ref<Plate>> plates;
+    engine::Ref<engine::Rigidbody> rb;
+    std::shared_ptr<GameConfig> gameConfig;
+    std::array<engine::Color32, 3> borderColors{};  // 0 border, 1 cross, 2 border light
+    float speed = 0;
+    float speedDecelerationPerPlateCoef = 1;
+    int32_t raftIndex = 0;
+    engine::Ref<CenterOfGroup> centerOfGroup;
+    std::string playerName;
+    engine::Ref<ScoreText> scoreText;
+    engine::Ref<StageManager> stageManager;
+    engine::Ref<StageProgressManager> stageProgressManager;
+    engine::Ref<FloatingUnit> floatingUnitTemp;
+
+    int32_t platesNumber() const { return platesNumber_; }
+    int32_t pistolUnits() const { return pistolUnits_; }
+    int32_t rifleUnits() const { return rifleUnits_; }
+    int32_t minigunUnits() const { return minigunUnits_; }
+
+    void Awake() override;  // the creation step
+    void Start() override;  // subclasses call this first
+
+    void PlusUnits(const std::string& unitTypeName);
+    void MinusUnits(const std::string& unitTypeName);
+    void CheckAllUnits();
+    void AddNewPlate(Plate* plate);
+    void UpdatePlateBorders();
+    void UpdateCenterOfGroupObj();
+    std::array<engine::Color32, 3>& GetBorderColors() { return borderColors; }
+    int32_t GetRaftIndex() const { return raftIndex; }
+
+    void SpawnNewUnit();
+    void OnFloatingUnitTrigger(FloatingUnit* floatingUnit);
+
+protected:
+    virtual void Init() = 0;
+    virtual void InitBorderColors() = 0;
+    void AddListenersToPlate(Plate* plate);
+    void SpawnNewPlate();
+    void SpawnRaft();
+    void SpawnNewRaft();
+    void InitCenterOfGroupObj(bool isPlayer);
+    /// The rate a raft moves at for its size: speed less one step per plate counted in initPlates.
+    float SpeedForSize() const;
+
+private:
+    void SpawnPlate(const engine::Vector3& spawnPosition);
+    bool IsFree(const engine::Vector3& candidate) const;
+    int32_t* Counter(const std::string& unitTypeName);
+    void RefreshLabel();
+    void OnLevelEnd(bool ifVictory);
+
+    int32_t platesNumber_ = 0;
+    int32_t pistolUnits_ = 0;
+    int32_t rifleUnits_ = 0;
+    int32_t minigunUnits_ = 0;
+};

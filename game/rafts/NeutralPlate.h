@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/MathTypes.h"
+
+namespace engine {
+class Collider;
+}
+class Character;
+class ChildCollisionTrigger;
+class Plate;
+
+/// On every plate; acts only while the plate is "Neutral": the first plate of a fighting raft that
+/// touches it takes the whole neutral raft over, moved by one common offset so that the touched plate
+/// lies one grid step beside the touching one.
+class NeutralPlate : public engine::Behaviour {
+public:
+    engine::Ref<ChildCollisionTrigger> childCollisionTrigger;
+
+    void Awake() override;
+    void CheckCollision(engine::Collider& other);
+    void AddNeutralPlatesToCharacter(engine::Transform* characterCollidedPlateTransform);
+    static engine::Vector3 GetOffsetToCorrectPosition(const engine::Vector3& neutralPlatePos, const engine::Vector3& playerPlatePos);
+    static void ProcessJoiningPlates(Plate& plate, Character& character, const engine::Vector3& offsetToCorrectPosition);
+};

@@ -1,0 +1,55 @@
+#include "game/rafts/Plate.h"
+
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Random.h"
+#include "game/combat/Unit.h"
+#include "game/rafts/Character.h"
+#include "game/rafts/PlateBorderBuilder.h"
+#include "game/rafts/UnitKinds.h"
+
+void Plate::Awake() { plateBorderBuilder = GetComponent<PlateBorderBuilder>(); }
+
+engine::GameObject* Plate::GetNeededUnitPrefab(const std::string& unitTypeName) const {
+    const int index = UnitKinds::TemplateIndex(unitTypeName);
+    if (index < 0 || static_cast<size_t>(index) >= unitPrefabs.size()) return nullptr;
+    return unitPrefabs[static_cast<size_t>(index)].get();
+}
+
+void Plate::SpawnNewUnitOnThisPlate(const std::string& unitTypeName) {
+    if (unitsNumber_ >= 4) return;
+    engine::GameObject* prefab = GetNeededUnitPrefab(unitTypeName);
+    if (!prefab) return;
+    int place = engine::Random::Range(0, 4);
+    while (isAliveUnit[static_cast<size_t>(place)]) place = engine::Random::Range(0, 4);
+    engine::GameObject* unit = engine::Instantiate(prefab, transform());
+    unit->transform()->SetLocalPosition(unitPosition[static_cast<size_t>(place)]);
+    unit->SetTag(gameObject()->tag());
+    unit->GetComponent<Unit>()->SetUnitNumber(place);
+    ++unitsNumber_;
+    isAliveUnit[static_cast<size_t>(place)] = true;
+}
+
+void Plate::SpawnNewUnit(FloatingUnit* floatingUnit) {
+    if (floatingUnit)
+        OnFloatingUnitTriggerEvent.Invoke(floatingUnit);
+    else
+        SpawnUnitEvent.Invoke();
+}
+
+void Plate::RemoveUnit(int32_t unitNumber, const std::string& unitTypeName) {
+    --unitsNumber_;
+    isAliveUnit[static_cast<size_t>(unitNumber)] = false;
+    transform()->parent()->GetComponent<Character>()->MinusUnits(unitTypeName);
+}
+
+void Plate::MakeNeutralPlate() {
+    unitsNumber_ = 0;
+    isAliveUnit.assign(4, false);
+    gameObject()->SetTag("Neutral");
+    plateBorderBuilder->Colorize();
+}
+
+void Plate::RemoveListeners() {
+    SpawnUnitEvent.RemoveAllListeners();
+    OnFloatingUnitTriggerEvent.RemoveAllListeners();
+}

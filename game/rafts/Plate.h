@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/MathTypes.h"
+
+class FloatingUnit;
+class PlateBorderBuilder;
+
+/// One square tile of a raft: four places for gunmen, the relay of its owner's two requests (grow a
+/// gunman, collect a floating gunman), and the switch to an unowned "Neutral" tile.
+class Plate : public engine::Behaviour {
+public:
+    using FloatingUnitTriggerEvent = engine::Event<FloatingUnit*>;
+
+    std::vector<engine::Ref<engine::GameObject>> unitPrefabs;  // by kind: 0 "Pistol", 1 "Rifle", 2 "Minigun"
+    std::vector<engine::Vector3> unitPosition{{-0.8f, 0.34f, 0.8f}, {0.8f, 0.34f, 0.8f}, {-0.8f, 0.34f, -0.8f}, {0.8f, 0.34f, -0.8f}};
+    std::vector<bool> isAliveUnit = std::vector<bool>(4, false);
+    engine::Ref<PlateBorderBuilder> plateBorderBuilder;
+    engine::Event<> SpawnUnitEvent;
+    FloatingUnitTriggerEvent OnFloatingUnitTriggerEvent;
+
+    int32_t unitsNumber() const { return unitsNumber_; }
+    int32_t raftIndex() const { return raftIndex_; }
+
+    void Awake() override;
+    void SpawnNewUnitOnThisPlate(const std::string& unitTypeName);
+    /// With a floating gunman, asks the owner to collect it; without one, to grow a gunman.
+    void SpawnNewUnit(FloatingUnit* floatingUnit);
+    void RemoveUnit(int32_t unitNumber, const std::string& unitTypeName);
+    void MakeNeutralPlate();
+    void SetRaftIndex(int32_t raftIndex) { raftIndex_ = raftIndex; }
+    void RemoveListeners();
+
+private:
+    engine::GameObject* GetNeededUnitPrefab(const std::string& unitTypeName) const;
+
+    int32_t unitsNumber_ = 0;
+    int32_t raftIndex_ = 0;
+};

@@ -1,0 +1,121 @@
+#include "game/rafts/PlateBorderBuilder.h"
+
+#include <stdexcept>
+
+#include "engine/math/Color.h"
+#include "engine/math/Quat.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/bootstrap/GameConfig.h"
+#include "game/bootstrap/_GameManager.h"
+#include "game/rafts/Character.h"
+#include "game/rafts/Plate.h"
+
+namespace {
+const engine::Vector3 kSides[4] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
+
+engine::MeshRenderer* RendererOn(engine::GameObject* object) {
+    return object ? object->GetComponent<engine::MeshRenderer>() : nullptr;
+}
+
+void Paint(engine::MeshRenderer* renderer, size_t material, const engine::Color32& colour) {
+    if (!renderer) return;
+    const auto& materials = renderer->materials();
+    if (material < materials.size() && materials[material]) materials[material]->SetColor("_BaseColor", engine::Color::FromColor32(colour));
+}
+}  // namespace
+
+void PlateBorderBuilder::Awake() {
+    if (borders.size() != 4 || cross.size() != 4 || piptiks.size() != 4)
+        throw std::runtime_error("PlateBorderBuilder on \"" + name() + "\" needs four borders, four crosses and four piptiks");
+    distanceToOtherPlate = _GameManager::GameConfig()->distanceToOtherPlate;
+    for (size_t j = 0; j < 4; ++j) piptiksStartLocalRot[j] = piptiks[j]->transform()->localRotation();
+    for (size_t i = 0; i < 4; ++i) {
+        borderMeshRenderers[i] = RendererOn(borders[i].get());
+        crossMeshRenderers[i] = RendererOn(cross[i].get());
+        engine::Transform* ornament = piptiks[i]->transform();
+        piptik1MeshRenderers[i] = ornament->childCount() > 0 ? RendererOn(ornament->GetChild(0)->gameObject()) : nullptr;
+        piptik2MeshRenderers[i] = ornament->childCount() > 1 ? RendererOn(ornament->GetChild(1)->gameObject()) : nullptr;
+    }
+}
+
+bool PlateBorderBuilder::CheckOnPlate(const engine::Vector3& checkPos) const {
+    for (engine::Collider* collider : engine::Physics::OverlapBox(checkPos, engine::Vector3(0.5f), engine::Quat::identity(), ~0)) {
+        engine::Transform* parent = collider->transform()->parent();
+        if (!parent) continue;
+        const Plate* neighbour = parent->gameObject()->GetComponent<Plate>();
+        if (neighbour && neighbour->raftIndex() == plate->raftIndex()) return true;
+    }
+    return false;
+}
+
+PlateBorderBuilder::Flags PlateBorderBuilder::GetIsPlatesAround() const {
+    Flags around{};
+    const engine::Vector3 at = transform()->position();
+    for (size_t k = 0; k < 4; ++k) around[k] = CheckOnPlate(at + kSides[k] * distanceToOtherPlate);
+    return around;
+}
+
+PlateBorderBuilder::Flags PlateBorderBuilder::GetIsCornerPlatesAround() const {
+    Flags around{};
+    const engine::Vector3 at = transform()->position();
+    for (size_t i = 0; i < 4; ++i) around[i] = CheckOnPlate(at + (kSides[i] + kSides[(i + 1) % 4]) * distanceToOtherPlate);
+    return around;
+}
+
+void PlateBorderBuilder::BuildBorders() {
+    const Flags isPlateAround = GetIsPlatesAround();
+    BuildBorderSticks(isPlateAround);
+    BuildCrossPiptiks(isPlateAround);
+    Colorize();
+}
+
+void PlateBorderBuilder::BuildBorderSticks(const Flags& isPlateAround) {
+    for (size_t k = 0; k < 4; ++k) borders[k]->SetActive(!isPlateAround[k]);
+}
+
+void PlateBorderBuilder::BuildCrossPiptiks(const Flags& isPlateAround) {
+    Flags isActivateCross{true, true, true, true};
+    Flags isActivatePiptiks{true, true, true, true};
+    CheckAndRotateCrossPiptiks(isPlateAround, isActivateCross, isActivatePiptiks);
+    for (size_t j = 0; j < 4; ++j) {
+        cross[j]->SetActive(isActivateCross[j]);
+        piptiks[j]->SetActive(isActivatePiptiks[j]);
+    }
+}
+
+void PlateBorderBuilder::CheckAndRotateCrossPiptiks(const Flags& isPlateAround, Flags& isActivateCross, Flags& isActivatePiptiks) {
+    for (size_t i = 0; i < 4; ++i) {
+        if (isPlateAround[i]) {
+            isActivateCross[i] = isActivatePiptiks[i] = false;
+            isActivateCross[(i + 1) % 4] = isActivatePiptiks[(i + 1) % 4] = false;
+        }
+        piptiks[i]->transform()->SetRotation(piptiksStartLocalRot[i]);
+    }
+    const Flags diagonal = GetIsCornerPlatesAround();
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t n = (i + 1) % 4;
+        if (!isPlateAround[i] || !isPlateAround[n] || diagonal[i]) continue;
+        isActivateCross[n] = isActivatePiptiks[n] = true;
+        engine::Transform& ornament = *piptiks[n]->transform();
+        if (n == 0)
+            ornament.SetRotation(engine::Quat::Euler(0, 0, 0));
+        else
+            ornament.SetRotation(engine::Quat::Euler(ornament.localEulerAngles() + engine::Vector3(0, 180, 0)));
+    }
+}
+
+void PlateBorderBuilder::Colorize() {
+    const Character* owner = transform()->parent() ? transform()->parent()->gameObject()->GetComponent<Character>() : nullptr;
+    if (!owner) return;
+    const auto& colours = owner->borderColors;
+    for (size_t i = 0; i < 4; ++i) {
+        Paint(borderMeshRenderers[i].get(), 0, colours[0]);
+        Paint(crossMeshRenderers[i].get(), 0, colours[1]);
+        for (engine::MeshRenderer* part : {piptik1MeshRenderers[i].get(), piptik2MeshRenderers[i].get()}) {
+            Paint(part, 0, colours[0]);
+            Paint(part, 1, colours[2]);
+        }
+    }
+}

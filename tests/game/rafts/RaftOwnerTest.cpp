@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vec3.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/bootstrap/GameConfig.h"
+#include "game/bootstrap/StageManager.h"
+#include "game/bootstrap/StageProgressManager.h"
+#include "game/bootstrap/_GameManager.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/Unit.h"
+#include "game/rafts/Plate.h"
+#include "game/rafts/Player.h"
+#include "game/rafts/PlateBorderBuilder.h"
+#include "game/rafts/ScoreText.h"
+#include "tests/support/MatchFixture.h"
+
+using testsupport::MatchFixture;
+
+namespace {
+std::vector<int> Occupancy(const Character& raft) {
+    std::vector<int> counts;
+    for (const auto& plate : raft.plates) counts.push_back(plate->unitsNumber());
+    return counts;
+}
+
+/// Kills every gunman standing on the raft's plates with one big hit each.
+void KillAllUnits(Character& raft) {
+    for (const auto& plate : raft.plates)
+        for (Unit* unit : plate->GetComponentsInChildren<Unit>()) unit->MinusHP(1000);
+}
+}  // namespace
+
+TEST(RaftOwner, NewGunmenGoToTheLeastOccupiedPlateTiesToTheEarliest) {
+    MatchFixture match;
+    auto* raft = match.SpawnRaft("PlayerRaft", {0, 0, 0}, 3, 0);
+    match.Step();
+    ASSERT_EQ(raft->plates.size(), 3u);
+    const std::vector<std::vector<int>> expected = {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {2, 1, 1}, {2, 2, 1}};
+    for (const auto& occupancy : expected) {
+        raft->SpawnNewUnit();
+        EXPECT_EQ(Occupancy(*raft), occupancy);
+    }
+    EXPECT_EQ(raft->pistolUnits(), 5);
+}
+
+TEST(RaftOwner, AFullRaftPlacesNothingMore) {
+    MatchFixture match;
+    auto* raft = match.SpawnRaft("PlayerRaft", {0, 0, 0}, 1, 4);
+    match.Step();
+    raft->SpawnNewUnit();
+    EXPECT_EQ(Occupancy(*raft), std::vector<int>{4});
+    EXPECT_EQ(raft->pistolUnits(), 4);
+    EXPECT_EQ(raft->plates.front()->GetComponentsInChildren<Unit>().size(), 4u);
+}
+
+TEST(RaftOwner, GrowsOnFreeGridPlacesNextToItsPlates) {
+    MatchFixture match;
+    auto* raft = match.SpawnRaft("PlayerRaft", {10, 0, 5}, 6, 0);
+    match.Step();
+    ASSERT_EQ(raft->plates.size(), 6u);
+    EXPECT_EQ(raft->platesNumber(), 6);
+    const float step = _GameManager::GameConfig()->distanceToOtherPlate;
+    for (size_t i = 0; i < raft->plates.size(); ++i) {
+        const engine::Vector3 p = raft->plates[i]->transform()->position();
+        bool hasNeighbour = false;
+        for (size_t j = 0; j < raft->plates.size(); ++j) {
+            if (i == j) continue;
+            const engine::Vector3 q = raft->plates[j]->transform()->position();
+            EXPECT_GT(engine::Vec3::Distance(p, q), step - 1e-3f) << "two plates share a place";
+            hasNeighbour |= std::abs(engine::Vec3::Distance(p, q) - step) < 1e-3f;
+        }
+        EXPECT_TRUE(hasNeighbour);
+        // On the raft's grid.
+        EXPECT_NEAR(std::remainder(p.x - 10, step), 0, 1e-3);
+        EXPECT_NEAR(std::remainder(p.z - 5, step), 0, 1e-3);
+        EXPECT_EQ(raft->plates[i]->gameObject()->tag(), "Player");
+        EXPECT_EQ(raft->plates[i]->raftIndex(), raft->raftIndex);
+    }
+}
+
+TEST(RaftOwner, ThePlayersLastGunmanDyingRequestsTheLossOnce) {
+    MatchFixture match;
+    auto* raft = match.SpawnRaft<Player>("PlayerRaft", {0, 0, 0}, 1, 2);
+    match.Step();
+    KillAllUnits(*raft);
+    EXPECT_TRUE(match.stage().IsInvoking("FailGameDelayed"));
+    EXPECT_FALSE(raft->enabled());
+    match.Advance(1.5f);
+    EXPECT_TRUE(match.stage().isGameFailure());
+    EXPECT_EQ(raft->plates.front()->gameObject()->tag(), "Player");  // keeps plates and colours
+}
+
+TEST(RaftOwner, ABotsDefeatCountsTurnsItsPlatesNeutralAndHidesTheLabel) {
+    MatchFixture match;  // level target 2
+    auto* bot = match.SpawnRaft<Enemy>("BotRaft", {40, 0, 0}, 2, 1);
+    match.Step();
+    ASSERT_EQ(match.progress().enemyNumberToWin(), 2);
+    KillAllUnits(*bot);
+    EXPECT_EQ(match.progress().enemyNumberToWin(), 1);
+    EXPECT_FALSE(bot->scoreText->gameObject()->activeSelf());
+    const GameConfig& config = *_GameManager::GameConfig();
+    for (const auto& plate : bot->plates) {
+        EXPECT_EQ(plate->gameObject()->tag(), "Neutral");
+        EXPECT_EQ(plate->unitsNumber(), 0);
+        const auto* border = plate->plateBorderBuilder->borderMeshRenderers[0].get();
+        EXPECT_EQ(border->sharedMaterials.front()->color(), engine::Color::FromColor32(config.neutralBorderColor));
+    }
+    EXPECT_FALSE(bot->enabled());
+}
+
+TEST(RaftOwner, NeutralRaftsStandStillWithoutLabelInNeutralColours) {
+    MatchFixture match;
+    auto* raft = match.SpawnRaft<Enemy>("NeutralRaft", {20, 0, 0}, 2, 0);
+    match.Advance(0.5f);
+    EXPECT_EQ(raft->gameObject()->tag(), "Neutral");
+    EXPECT_FALSE(raft->enabled());
+    EXPECT_FALSE(raft->scoreText->gameObject()->activeSelf());
+    EXPECT_EQ(raft->borderColors[0], _GameManager::GameConfig()->neutralBorderColor);
+    EXPECT_EQ(raft->transform()->position(), engine::Vector3(20, 0, 0));
+}
+
+TEST(PlayerRaft, PushesByVelocityChangeEachPhysicsStepUntilTheLevelEnds) {
+    MatchFixture match;
+    auto* raft = match.SpawnRaft<Player>("PlayerRaft", {0, 0, 0}, 1, 1);
+    match.Step();
+    raft->initPlates = 9;  // the speed rule counts initPlates, not the plates present
+    match.progress().SetCurrentJoystickDirection({1, 0});
+    const float before = raft->rb->velocity().x;
+    match.engine().Step(0.02f);  // exactly one physics step
+    EXPECT_NEAR(raft->rb->velocity().x - before, (10.0f - 9.0f / 8.0f) * 0.3f, 1e-4);
+
+    match.progress().SetCurrentJoystickDirection({0, 0});
+    const float coasting = raft->rb->velocity().x;
+    match.engine().Step(0.02f);
+    EXPECT_NEAR(raft->rb->velocity().x, coasting, 1e-4);  // no drag on the fixture raft
+
+    match.stage().WinGameDelayed();
+    match.progress().SetCurrentJoystickDirection({0, 1});
+    match.engine().Step(0.02f);
+    EXPECT_NEAR(raft->rb->velocity().z, 0, 1e-5);
+}
+
+TEST(PlayerRaft, RegistersAnnouncesTheStartAndTakesThePlayersColours) {
+    MatchFixture match;
+    int started = 0;
+    match.stage().OnLevelStarted.AddListener([&] { ++started; });
+    auto* raft = match.SpawnRaft<Player>("PlayerRaft", {0, 0, 0});
+    EXPECT_EQ(match.progress().player(), raft);
+    match.Advance(0.5f);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(raft->borderColors[2], _GameManager::GameConfig()->playerBorderLightColor);
+    EXPECT_EQ(raft->scoreText->text->text, "Player\nScore: 0");
+}
+
+TEST(Gunmen, ASecondHitInTheFrameOfDeathCountsNothing) {
+    MatchFixture match;
+    auto* raft = match.SpawnRaft<Player>("PlayerRaft", {0, 0, 0}, 1, 2);
+    match.Step();
+    Unit* unit = raft->plates.front()->GetComponentsInChildren<Unit>().front();
+    unit->MinusHP(5);
+    unit->MinusHP(1);  // a second bullet arriving before the end of the frame
+    EXPECT_EQ(raft->pistolUnits(), 1);
+    EXPECT_EQ(raft->plates.front()->unitsNumber(), 1);
+    EXPECT_FALSE(match.stage().IsInvoking("FailGameDelayed"));
+}
+
+TEST(Match, APlayerRaftWithGunmenWipesOutTwoWeakerBots) {
+    MatchFixture match;  // level target 2
+    auto* player = match.SpawnRaft<Player>("PlayerRaft", {0, 0, 0}, 1, 4);
+    auto* east = match.SpawnRaft<Enemy>("BotRaft", {9, 0, 0}, 1, 1);
+    auto* west = match.SpawnRaft<Enemy>("BotRaft", {-9, 0, 0}, 1, 1);
+    bool won = false;
+    match.stage().OnLevelEndEvent.AddListener([&](bool victory) { won = victory; });
+    match.Advance(10);
+    EXPECT_TRUE(match.stage().isLevelEnded());
+    EXPECT_TRUE(won);
+    EXPECT_EQ(match.progress().enemyNumberToWin(), 0);
+    EXPECT_EQ(east->pistolUnits() + west->pistolUnits(), 0);
+    EXPECT_GT(player->pistolUnits(), 0);
+    EXPECT_EQ(static_cast<size_t>(player->pistolUnits()), match.progress().getPlayerUnits().size());
+    EXPECT_TRUE(match.progress().getEnemyUnits().empty());
+    EXPECT_FALSE(player->enabled());  // switched off by the level end
+}
