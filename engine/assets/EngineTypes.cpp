@@ -1,5 +1,6 @@
 #include "engine/assets/EngineTypes.h"
 
+#include "engine/assets/ActionEvent.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettingsData.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -53,10 +55,16 @@ void RegisterInterfaceTypes(TypeRegistry& r) {
     r.AbstractComponent<Graphic>("Graphic").Base<Behaviour>().Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
     r.Component<Text>("Text").Base<Graphic>().Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("alignment", &Text::alignment);
     r.Component<Image>("Image").Base<Graphic>().Field("sprite", &Image::sprite);
+    r.Component<Button>("Button").Base<Behaviour>().Field("interactable", &Button::interactable).Field("onClick", &Button::onClick);
 }
 }  // namespace
 
 void RegisterEngineTypes(TypeRegistry& r) {
+    r.Record<PersistentCall>("PersistentCall")
+        .Field("target", &PersistentCall::target)
+        .Field("type", &PersistentCall::type)
+        .Field("method", &PersistentCall::method);
+    r.Record<ActionEvent>("ActionEvent").Field("persistentCalls", &ActionEvent::persistentCalls);
     r.AbstractComponent<Behaviour>("Behaviour").Property<bool>(
         "enabled", [](const Behaviour& b) { return b.enabled(); }, [](Behaviour& b, bool v) { b.SetEnabled(v); });
     r.Record<RenderSettingsData>("RenderSettings")

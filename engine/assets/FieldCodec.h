@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -178,10 +179,13 @@ struct FieldCodec {
         } else if constexpr (std::is_class_v<M> && !std::is_same_v<M, std::string> && !IsSharedPtr<M>::value &&
                              !std::is_same_v<M, Vector2> && !std::is_same_v<M, Vector3> && !std::is_same_v<M, Vector4> &&
                              !std::is_same_v<M, Quaternion> && !std::is_same_v<M, Color> && !std::is_same_v<M, Color32>) {
-            if (const TypeInfo* info = ctx.types.Find(typeid(M)))
+            if (const TypeInfo* info = ctx.types.Find(typeid(M))) {
                 info->CopyFields(&source, &target, ctx);
-            else
+            } else if constexpr (std::is_copy_assignable_v<M>) {
                 target = source;
+            } else {
+                throw std::logic_error(std::string("cannot copy an unregistered ") + typeid(M).name());
+            }
         } else {
             target = source;
         }

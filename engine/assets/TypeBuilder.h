@@ -45,10 +45,20 @@ public:
         return *this;
     }
 
-    /// Takes over the fields of a registered base type, ahead of the fields declared after this call.
+    /// A method that files can bind to an event by name.
+    template <class Owner>
+    TypeBuilder& Method(const std::string& name, void (Owner::*method)()) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        info_.methods[name] = [method](void* o) { (static_cast<T*>(o)->*method)(); };
+        return *this;
+    }
+
+    /// Takes over the fields and methods of a registered base type, ahead of what is declared after this call.
     template <class B>
     TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T>);
+        for (const auto& [name, call] : registry_.Get(typeid(B)).methods)
+            info_.methods[name] = [c = call](void* o) { c(static_cast<B*>(static_cast<T*>(o))); };
         for (const FieldInfo& f : registry_.Get(typeid(B)).fields) {
             info_.fields.push_back(FieldInfo{
                 f.name,

@@ -34,6 +34,8 @@ struct TypeInfo {
     std::function<void*(Component*)> fromComponent;
     // Data assets only: the new asset and the same object as the registered type, for its fields.
     std::function<std::pair<std::shared_ptr<DataAsset>, void*>()> createAsset;
+    /// Methods without arguments that files can bind to events (a button's click), by name.
+    std::unordered_map<std::string, std::function<void(void*)>> methods;
 
     bool isComponent() const { return static_cast<bool>(addComponent); }
     const FieldInfo* Field(const std::string& fieldName) const;

@@ -25,6 +25,7 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
     void Note(const std::string& what) { Journal().push_back(label + "." + what); }
+    void Ping() { Note("Ping"); }
 };
 
 /// Wakes before ordinary components, as a bootstrap does.

@@ -21,7 +21,8 @@ void RegisterTestTypes(engine::TypeRegistry& r) {
         .Base<engine::Behaviour>()
         .Field("label", &Probe::label)
         .Field("other", &Probe::other)
-        .Field("peer", &Probe::peer);
+        .Field("peer", &Probe::peer)
+        .Method("Ping", &Probe::Ping);
     r.Component<EarlyProbe>("EarlyProbe").Base<Probe>();
     r.Component<QuietProbe>("QuietProbe").Base<engine::Behaviour>();
 }
