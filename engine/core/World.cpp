@@ -136,7 +136,7 @@ void World::RunStarts() {
     });
     std::vector<StepEntry> waiting;
     for (const StepEntry& e : batch) {
-        if (!e.life->target) continue;
+        if (!e.life->target || e.behaviour->destroyPending_) continue;  // destroyed before its first frame
         Behaviour& b = *e.behaviour;
         if (!b.awoken_ || !b.isActiveAndEnabled()) {
             waiting.push_back(e);

@@ -121,6 +121,6 @@ void Unit::MinusHP(int32_t value) {
 }
 
 void Unit::OnDestroy() {
-    // A gunman removed by other means than its hit points (its raft destroyed) must not stay listed.
-    if (HP > 0) Unregister();
+    // However the gunman goes (hit points, its raft destroyed, the scene unloading), it must not stay listed.
+    Unregister();
 }

@@ -155,3 +155,12 @@ TEST(Lifecycle, OnlyTypesOverridingStepsAreVisited) {
     EXPECT_EQ(engine::StepMaskOf<testsupport::QuietProbe>(), 0u);
     EXPECT_EQ(engine::StepMaskOf<Probe>(), engine::StepUpdate | engine::StepLateUpdate | engine::StepFixedUpdate);
 }
+
+TEST(Lifecycle, DestroyedBeforeItsFirstFrameNeverStarts) {
+    Engine eng(testsupport::TestOptions());
+    Probe* p = AddProbe(GameObject::Create("o"), "p");
+    engine::Destroy(p->gameObject());
+    journal().clear();
+    eng.Step(0.01f);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"p.OnDisable", "p.OnDestroy"}));
+}
