@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -183,4 +184,23 @@ TEST(Match, APlayerRaftWithGunmenWipesOutTwoWeakerBots) {
     EXPECT_EQ(static_cast<size_t>(player->pistolUnits()), match.progress().getPlayerUnits().size());
     EXPECT_TRUE(match.progress().getEnemyUnits().empty());
     EXPECT_FALSE(player->enabled());  // switched off by the level end
+}
+
+TEST(PlayerRaft, GlidesOnTheSurfaceAndIsStoppedByAnotherRaft) {
+    MatchFixture match;
+    auto* player = match.SpawnRaft<Player>("PlayerRaft", {-10, 0, 0}, 1, 1);
+    auto* bot = match.SpawnRaft<Enemy>("BotRaft", {0, 0, 0}, 1, 1);
+    match.Step();
+    player->rb->SetDrag(12);  // as the shipped rafts: a top speed of about 12 units per second
+    match.progress().SetCurrentJoystickDirection({1, 0.05f});
+    for (int i = 0; i < 180; ++i) {
+        match.Step();
+        const engine::Transform& t = *player->transform();
+        ASSERT_NEAR(t.position().y, 0, 1e-4) << "frame " << i;
+        ASSERT_TRUE(engine::Quat::Equals(t.rotation(), engine::Quat::identity())) << "frame " << i;
+        // The decks are 3.4 wide. The bot steps back to its post by moving its transform, so pressed
+        // together the two sink into each other a little before the contact pushes them apart; never through.
+        ASSERT_LT(t.position().x, bot->transform()->position().x - 2.5f) << "frame " << i;
+    }
+    EXPECT_GT(player->transform()->position().x, -5);  // it did get there
 }
