@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
+#include "app/MatchSummary.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "game/GameModule.h"
+#include "game/bootstrap/StageManager.h"
+#include "game/bootstrap/_GameManager.h"
 
 namespace {
 std::string DefaultDataDir() {
@@ -16,6 +16,7 @@ std::string DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/flotilla";
     return ".flotilla";
 }
+constexpr float kFrame = 1.0f / 60;
 }  // namespace
 
 int HeadlessRun::Run() {
@@ -24,12 +25,14 @@ int HeadlessRun::Run() {
                         .headless = true,
                         .seed = options_.seed,
                         .dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir});
+    _GameManager::currentLevel = options_.level - 1;
     eng.LoadScene("Gameplay");
-    const float dt = 1.0f / 60;
-    eng.Advance(options_.seconds, dt);
-    std::printf("flotilla: ran \"Gameplay\" headless for %.2f s (%lld frames), %zu objects alive\n",
-                options_.seconds, static_cast<long long>(eng.time().frameCount), eng.world().objectCount());
-    for (engine::GameObject* root : eng.world().activeScene().roots())
-        std::printf("  %s (%d children)\n", root->name().c_str(), root->transform()->childCount());
+    float seconds = 0;
+    // The outcome is announced after the result delay; a frame more lets its listeners run.
+    while (seconds < options_.maxSeconds && !_GameManager::stageManager()->isLevelEnded()) {
+        eng.Step(kFrame);
+        seconds += kFrame;
+    }
+    std::printf("%s\n", MatchSummary::Read(seconds).Line().c_str());
     return 0;
 }

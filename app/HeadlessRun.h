@@ -2,17 +2,20 @@
 #include <cstdint>
 #include <string>
 
-/// Runs the "Gameplay" scene without a window for a number of simulated seconds and prints what
-/// happened: the scene's objects, the match state and the engine log.
+/// Plays one match of the "Gameplay" scene without a window and prints one summary line: until the
+/// level is decided or `maxSeconds` of simulated time have passed.
 class HeadlessRun {
 public:
     struct Options {
         uint64_t seed = 1;
-        float seconds = 5;
-        std::string dataDir;  // empty: the user's data folder
+        int level = 1;           // counted from 1
+        float maxSeconds = 300;  // simulated
+        bool autoplay = false;   // an autopilot steers; otherwise nobody does
+        std::string dataDir;     // empty: the user's data folder
         std::string assetsRoot = FLOTILLA_ASSETS_DIR;
     };
     explicit HeadlessRun(Options options) : options_(std::move(options)) {}
+    /// Returns the process exit code.
     int Run();
 
 private:

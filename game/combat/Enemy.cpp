@@ -1,6 +1,7 @@
 #include "game/combat/Enemy.h"
 
 #include "engine/core/ObjectUtility.h"
+#include "engine/core/RepeatEvery.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
@@ -86,10 +87,7 @@ void Enemy::ActivateRespawn() {
 void Enemy::StartRespawnDelayed() { StartCoroutine("DoCheck", DoCheck()); }
 
 engine::Routine Enemy::DoCheck() {
-    for (;;) {
-        ProximityCheck();
-        co_await engine::WaitForSeconds{0.5f};
-    }
+    return engine::RepeatEvery(0.5f, [this] { ProximityCheck(); });
 }
 
 void Enemy::ProximityCheck() {

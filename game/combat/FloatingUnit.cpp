@@ -1,6 +1,7 @@
 #include "game/combat/FloatingUnit.h"
 
 #include "engine/core/ObjectUtility.h"
+#include "engine/core/RepeatEvery.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
@@ -55,10 +56,7 @@ void FloatingUnit::CollectFloatingUnit() {
 void FloatingUnit::StartRespawnDelayed() { StartCoroutine("DoCheck", DoCheck()); }
 
 engine::Routine FloatingUnit::DoCheck() {
-    for (;;) {
-        ProximityCheck();
-        co_await engine::WaitForSeconds{0.5f};
-    }
+    return engine::RepeatEvery(0.5f, [this] { ProximityCheck(); });
 }
 
 void FloatingUnit::ProximityCheck() {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/ObjectUtility.h"
+#include "engine/core/RepeatEvery.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
@@ -43,10 +44,7 @@ void Unit::Start() {
 }
 
 engine::Routine Unit::DoCheck() {
-    for (;;) {
-        ProximityCheck();
-        co_await engine::WaitForSeconds{checkInterval};
-    }
+    return engine::RepeatEvery(checkInterval, [this] { ProximityCheck(); });
 }
 
 void Unit::ProximityCheck() {

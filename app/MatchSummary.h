@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+/// What a finished (or stopped) match comes to, as one line for people and scripts.
+struct MatchSummary {
+    int level = 0;             // counted from 1
+    std::string result;        // "win", "loss" or "unfinished"
+    float seconds = 0;         // simulated
+    int enemiesLeft = 0;
+    int playerGunmen = 0;
+
+    /// The match in the active engine: the level, the outcome so far, the counters.
+    static MatchSummary Read(float seconds);
+    std::string Line() const;
+};
