@@ -5,6 +5,8 @@
 #include "game/bootstrap/BootstrapTypes.h"
 #include "game/bootstrap/_GameManager.h"
 #include "game/framework/FrameworkTypes.h"
+#include "game/services/ServiceTypes.h"
+#include "game/ui/HudTypes.h"
 
 namespace {
 void ResetGameStatics() {
@@ -17,6 +19,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterBootstrapTypes(registry);
     RegisterFrameworkTypes(registry);
     RegisterMatchTypes(registry);
+    RegisterHudTypes(registry);
+    RegisterServiceTypes(registry);
 }
 
 void InstallGame() { engine::Engine::InstallModule({"flotilla", RegisterGameTypes, ResetGameStatics}); }

@@ -28,6 +28,7 @@ Engine::Engine(EngineOptions options)
       random_(options_.seed),
       types_(std::make_unique<TypeRegistry>()),
       settings_(std::make_unique<SettingsStore>(options_.dataDir)),
+      analytics_(options_.dataDir),
       assets_(std::make_unique<AssetDatabase>(options_.assetsRoot, *types_)) {
     if (current) throw std::logic_error("an Engine is already running; destroy it before creating another");
     current = this;

@@ -11,6 +11,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/TimeState.h"
 #include "engine/core/World.h"
+#include "engine/platform/AnalyticsClient.h"
 #include "engine/render/RenderSettingsData.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ public:
     RandomGenerator& random() { return random_; }
     Clock& clock() { return clock_; }
     SettingsStore& Settings() { return *settings_; }
+    AnalyticsClient& Analytics() { return analytics_; }
     TypeRegistry& types() { return *types_; }
     AssetDatabase& assets() { return *assets_; }
     RenderSettingsData& renderSettings() { return renderSettings_; }
@@ -89,6 +91,7 @@ private:
     Clock clock_;
     std::unique_ptr<TypeRegistry> types_;
     std::unique_ptr<SettingsStore> settings_;
+    AnalyticsClient analytics_;  // events of this run, sent to <dataDir>/analytics.jsonl
     std::unique_ptr<AssetDatabase> assets_;
     Scheduler scheduler_{time_};
     std::vector<std::unique_ptr<EngineSystem>> systems_;

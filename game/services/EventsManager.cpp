@@ -1,0 +1,87 @@
+#include "game/services/EventsManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AnalyticsClient.h"
+
+namespace Orbel::Analytics {
+
+namespace {
+std::string ValueText(const nlohmann::ordered_json& value) {
+    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+    if (value.is_string()) return value.get<std::string>();
+    return value.dump();
+}
+}  // namespace
+
+EventsManager& EventsManager::Instance() {
+    if (!instance) instance = std::make_unique<EventsManager>();
+    return *instance;
+}
+
+void EventsManager::SendLevelStart(int32_t level_number, const std::string& level_name, int32_t level_count, int32_t level_loop,
+                                   bool level_random, const std::string& level_diff) {
+    const Params params = LevelParams(level_number, level_name, level_count, level_diff, level_loop, level_random);
+    LogEvent(params);
+    Send("level_start", params);
+}
+
+void EventsManager::SendLevelFinish(int32_t level_number, const std::string& level_name, int32_t level_count, int32_t level_loop,
+                                    const std::string& level_result, int32_t time, int32_t progress, bool level_random,
+                                    const std::string& level_diff) {
+    Params params = LevelParams(level_number, level_name, level_count, level_diff, level_loop, level_random);
+    params["result"] = level_result;
+    params["time"] = time;
+    params["progress"] = progress;
+    LogEvent(params);
+    Send("level_finish", params);
+}
+
+void EventsManager::SendAdsAvaliable(const std::string& ad_type, const std::string& placement, const std::string& available,
+                                     bool connection) {
+    Send("video_ads_available", AdsParams(ad_type, placement, available, connection));
+}
+
+void EventsManager::SendAdsStart(const std::string& ad_type, const std::string& placement, bool connection, const std::string& result) {
+    Send("video_ads_started", AdsParams(ad_type, placement, result, connection));
+}
+
+void EventsManager::SendAdsWatch(const std::string& ad_type, const std::string& placement, bool connection, const std::string& result) {
+    Send("video_ads_watch", AdsParams(ad_type, placement, result, connection));
+}
+
+EventsManager::Params EventsManager::LevelParams(int32_t level_number, const std::string& level_name, int32_t level_count,
+                                                 const std::string& level_diff, int32_t level_loop, bool level_random) {
+    Params params = Params::object();
+    params["level_number"] = level_number;
+    params["level_name"] = level_name;
+    params["level_count"] = level_count;
+    params["level_diff"] = level_diff;
+    params["level_loop"] = level_loop;
+    params["level_random"] = level_random;
+    return params;
+}
+
+EventsManager::Params EventsManager::AdsParams(const std::string& ad_type, const std::string& placement, const std::string& result,
+                                               bool connection) {
+    Params params = Params::object();
+    params["ad_type"] = ad_type;
+    params["placement"] = placement;
+    params["result"] = result;
+    params["connection"] = connection;
+    return params;
+}
+
+void EventsManager::LogEvent(const Params& params) {
+    std::string line = "SendEvent: ";
+    for (const auto& [key, value] : params.items()) line += " " + key + ValueText(value);
+    engine::Log::Info("{}", line);
+}
+
+void EventsManager::Send(const std::string& name, const Params& params) {
+    engine::AnalyticsClient& client = engine::Engine::Current().Analytics();
+    client.ReportEvent(name, params);
+    client.SendEventsBuffer();
+}
+
+}  // namespace Orbel::Analytics

@@ -1,0 +1,21 @@
+#include "game/ui/ULose.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/bootstrap/StageManager.h"
+#include "game/bootstrap/_GameManager.h"
+#include "game/ui/PanelButton.h"
+
+void ULose::Awake() { loseObj = transform()->GetChild(0)->gameObject(); }
+
+void ULose::Start() {
+    stageManager = _GameManager::stageManager();
+    stageManager->OnLevelEndEvent.AddListener(this, &ULose::OnLevelEnd);
+}
+
+void ULose::OnLevelEnd(bool ifVictory) {
+    if (!ifVictory) loseObj->SetActive(true);
+}
+
+void ULose::OnLoseButtonClick() { Invoke("OnLoseButtonClickDelayed", &ULose::OnLoseButtonClickDelayed, PanelButton::delay); }
+
+void ULose::OnLoseButtonClickDelayed() { engine::SceneManager::LoadScene(PanelButton::gameplayScene); }

@@ -1,0 +1,24 @@
+#include "game/ui/UWin.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/bootstrap/StageManager.h"
+#include "game/bootstrap/_GameManager.h"
+#include "game/ui/PanelButton.h"
+
+void UWin::Awake() { winObj = transform()->GetChild(0)->gameObject(); }
+
+void UWin::Start() {
+    stageManager = _GameManager::stageManager();
+    stageManager->OnLevelEndEvent.AddListener(this, &UWin::OnLevelEnd);
+}
+
+void UWin::OnLevelEnd(bool ifVictory) {
+    if (ifVictory) winObj->SetActive(true);
+}
+
+void UWin::OnWinButtonClick() { Invoke("OnWinButtonClickDelayed", &UWin::OnWinButtonClickDelayed, PanelButton::delay); }
+
+void UWin::OnWinButtonClickDelayed() {
+    ++_GameManager::currentLevel;
+    engine::SceneManager::LoadScene(PanelButton::gameplayScene);
+}
