@@ -16,6 +16,10 @@ class Collider;
 /// only those are visited each frame.
 class Behaviour : public Component {
 public:
+    Behaviour* AsBehaviour() override { return this; }
+    /// The StepBits of the methods this behaviour's type overrides.
+    unsigned stepMask() const { return stepMask_; }
+
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;

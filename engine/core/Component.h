@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -28,6 +29,9 @@ public:
     /// Static execution order of the type: lower wakes and steps first. Types override it by declaring
     /// `static constexpr int ExecutionOrder = ...;`.
     static constexpr int ExecutionOrder = 0;
+
+    /// This component as a Behaviour, or nullptr (cheaper than a dynamic_cast in the hot paths).
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
     // Lifecycle hooks; the engine calls them (see Behaviour for the step methods).
     virtual void Awake() {}

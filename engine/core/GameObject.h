@@ -10,6 +10,7 @@
 namespace engine {
 
 class Behaviour;
+class Collider;
 class Scene;
 class World;
 
@@ -76,8 +77,9 @@ private:
     size_t worldIndex_ = 0;
 };
 
-/// Which step methods a component type overrides, found at compile time.
-enum StepBits : unsigned { StepUpdate = 1, StepLateUpdate = 2, StepFixedUpdate = 4 };
+/// Which step methods (and Start, and the trigger messages) a component type overrides, found at
+/// compile time.
+enum StepBits : unsigned { StepUpdate = 1, StepLateUpdate = 2, StepFixedUpdate = 4, StepStart = 8, StepTrigger = 16 };
 
 template <class T>
 constexpr unsigned StepMaskOf() {
@@ -86,6 +88,12 @@ constexpr unsigned StepMaskOf() {
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) mask |= StepUpdate;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) mask |= StepLateUpdate;
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) mask |= StepFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Start), void (Behaviour::*)()>) mask |= StepStart;
+        using TriggerMethod = void (Behaviour::*)(Collider&);
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerMethod> ||
+                      !std::is_same_v<decltype(&T::OnTriggerStay), TriggerMethod> ||
+                      !std::is_same_v<decltype(&T::OnTriggerExit), TriggerMethod>)
+            mask |= StepTrigger;
         return mask;
     } else {
         return 0;

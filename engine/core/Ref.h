@@ -46,8 +46,11 @@ private:
     void Reset(T* target) {
         ptr_ = target;
         if (!target) return block_.reset();
-        const Object* object = dynamic_cast<const Object*>(target);
-        if (!object) throw std::logic_error("Ref target is not an engine object");
+        const Object* object = nullptr;
+        if constexpr (std::is_base_of_v<Object, T>)
+            object = target;
+        else if (!(object = dynamic_cast<const Object*>(target)))
+            throw std::logic_error("Ref target is not an engine object");
         block_ = object->Life();
     }
     T& Checked() const {

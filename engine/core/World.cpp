@@ -37,7 +37,6 @@ void World::RemoveRoot(GameObject& object) {
 }
 
 void World::RegisterComponent(Component& c, int executionOrder, unsigned stepMask) {
-    StructureChanged();
     c.serial_ = nextSerial_++;
     c.executionOrder_ = executionOrder;
     GameObject& object = *c.gameObject();
@@ -49,7 +48,8 @@ void World::RegisterComponent(Component& c, int executionOrder, unsigned stepMas
         if (stepMask & StepUpdate) Insert(update_, e);
         if (stepMask & StepLateUpdate) Insert(lateUpdate_, e);
         if (stepMask & StepFixedUpdate) Insert(fixedUpdate_, e);
-        pendingStart_.push_back(e);
+        // Pure data behaviours (renderers, colliders, texts) never wait for a Start.
+        if (stepMask) pendingStart_.push_back(e);
     }
     if (!building() && object.activeInHierarchy()) Wake({&c});
 }
@@ -98,7 +98,6 @@ void World::Wake(std::vector<Component*> components) {
 }
 
 void World::Refresh(Behaviour& b) {
-    StructureChanged();
     const bool wanted = b.awoken_ && b.enabled_ && b.gameObject()->activeInHierarchy();
     if (wanted == b.enableNotified_) return;
     b.enableNotified_ = wanted;
@@ -109,7 +108,6 @@ void World::Refresh(Behaviour& b) {
 }
 
 void World::Refresh(GameObject& root) {
-    StructureChanged();
     std::vector<Component*> sleeping;
     CollectAwakeCandidates(root, sleeping);
     Wake(std::move(sleeping));
@@ -219,7 +217,6 @@ void World::FlushDestroyed(double now) {
 }
 
 void World::DestroyNow(Object& target) {
-    StructureChanged();
     if (auto* object = dynamic_cast<GameObject*>(&target)) return DestroySubtree(*object);
     auto& c = static_cast<Component&>(target);
     auto life = c.Life();

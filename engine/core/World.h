@@ -61,9 +61,9 @@ public:
     void Clear();
 
     size_t objectCount() const { return objects_.size(); }
-    /// Bumped whenever the shape of the world changes: an object or component added or removed, a
-    /// re-parenting, an activation change, a behaviour switched on or off. Systems that cache per-hierarchy
-    /// data (the physics compound shapes) compare it to know when to look again.
+    /// Bumped whenever the hierarchy changes shape: a re-parenting or an activation change. Systems that
+    /// cache per-hierarchy data (the physics compound shapes) compare it to know when to look again;
+    /// components coming and going tell their systems themselves (OnEnable, OnDisable, OnDestroy).
     uint64_t structureVersion() const { return structureVersion_; }
     void StructureChanged() { ++structureVersion_; }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 #include <map>
 #include <stdexcept>
@@ -72,26 +73,75 @@ Collider* ColliderOf(const btCollisionObject* object, const btCollisionShape* sh
 }
 
 /// Collects every collider whose exact shape touches the tested object.
-struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-    explicit OverlapCollector(const btCollisionObject& tested) : self(&tested) { m_closestDistanceThreshold = kTouchDistance; }
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
-                             const btCollisionObjectWrapper* b, int, int indexB) override {
-        if (point.getDistance() > kTouchDistance) return 0;
-        const bool aIsSelf = a->getCollisionObject() == self;
-        const btCollisionObjectWrapper* other = aIsSelf ? b : a;
-        if (Collider* c = ColliderOf(other->getCollisionObject(), other->getCollisionShape(), aIsSelf ? indexB : indexA))
-            found.push_back(c);
-        return 0;
+/// Finds every collider whose exact shape touches a tested shape: candidates from the broadphase, then
+/// a GJK separation test per convex part (whether shapes touch needs no penetration depth, which is what
+/// makes a full contact test slow). Parts of `ownBody` are skipped: a trigger never reports its own body.
+class OverlapCollector : public btBroadphaseAabbCallback {
+public:
+    OverlapCollector(const btCollisionShape& shape, const btTransform& frame, const btCollisionObject* self)
+        : shape_(shape), frame_(frame), self_(self) {}
+
+    void SkipBody(const Rigidbody* body, const btCollisionObject* bodyObject) {
+        ownBody_ = body;
+        ownBodyObject_ = bodyObject;
     }
+
+    void Run(btBroadphaseInterface& broadphase) {
+        btVector3 min, max;
+        shape_.getAabb(frame_, min, max);
+        const btVector3 slack(kTouchDistance, kTouchDistance, kTouchDistance);
+        broadphase.aabbTest(min - slack, max + slack, *this);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object == self_ || (ownBody_ && object == ownBodyObject_)) return true;
+        TestAgainst(*object->getCollisionShape(), object->getWorldTransform());
+        return true;
+    }
+
     /// Found colliders in creation order, each once.
     std::vector<Collider*> Sorted() {
-        std::sort(found.begin(), found.end(), [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-        return found;
+        std::sort(found_.begin(), found_.end(), [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
+        found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+        return found_;
     }
-    const btCollisionObject* self;
-    std::vector<Collider*> found;
+
+private:
+    void TestAgainst(const btCollisionShape& other, const btTransform& at) {
+        if (other.isCompound()) {
+            const auto& compound = static_cast<const btCompoundShape&>(other);
+            for (int i = 0; i < compound.getNumChildShapes(); ++i)
+                TestAgainst(*compound.getChildShape(i), at * compound.getChildTransform(i));
+            return;
+        }
+        auto* collider = static_cast<Collider*>(other.getUserPointer());
+        if (!collider || (ownBody_ && PhysicsWorld::SyncedBodyOf(*collider) == ownBody_)) return;
+        if (other.isConvex() && Touch(shape_, frame_, static_cast<const btConvexShape&>(other), at)) found_.push_back(collider);
+    }
+
+    static bool Touch(const btCollisionShape& a, const btTransform& atA, const btConvexShape& b, const btTransform& atB) {
+        if (a.isCompound()) {
+            const auto& compound = static_cast<const btCompoundShape&>(a);
+            for (int i = 0; i < compound.getNumChildShapes(); ++i)
+                if (Touch(*compound.getChildShape(i), atA * compound.getChildTransform(i), b, atB)) return true;
+            return false;
+        }
+        if (!a.isConvex()) return false;
+        // The distance is between the shapes' cores; Bullet's margins (a sphere's whole radius, a thin rim
+        // of a box) make up the rest of each shape.
+        const auto& convexA = static_cast<const btConvexShape&>(a);
+        btGjkEpaSolver2::sResults result;
+        const bool separated = btGjkEpaSolver2::Distance(&convexA, atA, &b, atB, atB.getOrigin() - atA.getOrigin(), result);
+        return !separated || result.distance - convexA.getMargin() - b.getMargin() <= kTouchDistance;
+    }
+
+    const btCollisionShape& shape_;
+    const btTransform frame_;
+    const btCollisionObject* self_;
+    const Rigidbody* ownBody_ = nullptr;
+    const btCollisionObject* ownBodyObject_ = nullptr;
+    std::vector<Collider*> found_;
 };
 
 /// Collects every collider hit along a ray.
@@ -404,11 +454,15 @@ void PhysicsWorld::PullBodies() {
     for (Rigidbody* rb : writeBackOrder_) rb->proxy_.poseStamp = PoseStamp(rb->transform());
 }
 
+const Rigidbody* PhysicsWorld::SyncedBodyOf(const Collider& c) { return c.proxy_.body; }
+
 void PhysicsWorld::FindTriggerPairs() {
     std::vector<TriggerTracker::Pair> pairs;
     for (Collider* trigger : triggers_) {
-        OverlapCollector found(*trigger->proxy_.object);
-        dynamics_->contactTest(trigger->proxy_.object.get(), found);
+        const btCollisionObject& object = *trigger->proxy_.object;
+        OverlapCollector found(*object.getCollisionShape(), object.getWorldTransform(), &object);
+        if (Rigidbody* own = trigger->proxy_.body) found.SkipBody(own, own->proxy_.body.get());
+        found.Run(*broadphase_);
         for (Collider* other : found.Sorted()) {
             Rigidbody* a = trigger->proxy_.body;
             Rigidbody* b = other->proxy_.body;
@@ -435,11 +489,8 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
                                                 int layerMask, QueryTriggerInteraction queryTriggers) {
     Sync(false);
     const std::unique_ptr<btCollisionShape> box = BoxCollider::MakeBox(glm::abs(halfExtents));
-    btCollisionObject query;
-    query.setCollisionShape(box.get());
-    query.setWorldTransform(bt::ToBt(center, orientation));
-    OverlapCollector found(query);
-    dynamics_->contactTest(&query, found);
+    OverlapCollector found(*box, bt::ToBt(center, orientation), nullptr);
+    found.Run(*broadphase_);
     std::vector<Collider*> result;
     for (Collider* c : found.Sorted())
         if (Accepts(*c, layerMask, queryTriggers)) result.push_back(c);

@@ -57,12 +57,13 @@ void TriggerTracker::Send(const Pair& pair, void (Behaviour::*message)(Collider&
 }
 
 void TriggerTracker::SendTo(Collider& target, Collider& other, void (Behaviour::*message)(Collider&), const Key* live) {
+    // Only behaviours whose type overrides a trigger message get one.
     std::vector<std::shared_ptr<LifeBlock>> receivers;
     for (const auto& c : target.gameObject()->components())
-        if (dynamic_cast<Behaviour*>(c.get())) receivers.push_back(c->Life());
+        if (Behaviour* b = c->AsBehaviour(); b && (b->stepMask() & StepTrigger)) receivers.push_back(c->Life());
     for (const auto& life : receivers) {
         if (live && !inside_.contains(*live)) return;
-        if (auto* b = dynamic_cast<Behaviour*>(life->target)) (b->*message)(other);
+        if (life->target) (static_cast<Component*>(life->target)->AsBehaviour()->*message)(other);
     }
 }
 

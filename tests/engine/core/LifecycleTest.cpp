@@ -153,7 +153,8 @@ TEST(Lifecycle, DestroyingAComponentLeavesTheObject) {
 
 TEST(Lifecycle, OnlyTypesOverridingStepsAreVisited) {
     EXPECT_EQ(engine::StepMaskOf<testsupport::QuietProbe>(), 0u);
-    EXPECT_EQ(engine::StepMaskOf<Probe>(), engine::StepUpdate | engine::StepLateUpdate | engine::StepFixedUpdate);
+    EXPECT_EQ(engine::StepMaskOf<Probe>(),
+              engine::StepUpdate | engine::StepLateUpdate | engine::StepFixedUpdate | engine::StepStart);
 }
 
 TEST(Lifecycle, DestroyedBeforeItsFirstFrameNeverStarts) {

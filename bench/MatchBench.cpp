@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/GameModule.h"
+#include "game/bootstrap/GameConfig.h"
+#include "game/bootstrap/StageManager.h"
+#include "game/bootstrap/_GameManager.h"
+
+// Counts every heap allocation of the process, for the allocations-per-frame figure. (The replacement
+// operators pair malloc with free; GCC cannot see that and warns.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<uint64_t> allocations{0};
+}
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+std::unique_ptr<engine::Engine> StartMatch(const std::string& levelTemplate, uint64_t seed) {
+    engine::Log::SetConsoleEnabled(false);
+    InstallGame();
+    auto eng = std::make_unique<engine::Engine>(
+        engine::EngineOptions{.assetsRoot = FLOTILLA_ASSETS_DIR, .headless = true, .seed = seed, .dataDir = ":memory:"});
+    if (!levelTemplate.empty()) {
+        // Plays a template that is not in the shipped list: appended to the shared config record.
+        auto config = eng->assets().Load<GameConfig>("config/GameConfig.asset.json");
+        config->Levels.push_back(eng->assets().LoadPrefab(levelTemplate));
+        _GameManager::currentLevel = static_cast<int32_t>(config->Levels.size() - 1);
+    }
+    eng->LoadScene("Gameplay");
+    return eng;
+}
+
+/// 48 bots of four full plates around a player raft of four full plates, fighting: frames per second
+/// and heap allocations per frame once the fight is on.
+void BM_StressLevelCombat(benchmark::State& state) {
+    auto eng = StartMatch("levels/Stress.prefab.json", 1);
+    eng->Advance(2.0f, kFrame);  // built, engaged, bullets in the air
+    const uint64_t before = allocations.load();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        eng->Step(kFrame);
+        ++frames;
+    }
+    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_StressLevelCombat)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+}  // namespace
