@@ -5,6 +5,7 @@
 #include "game/bootstrap/BootstrapTypes.h"
 #include "game/bootstrap/_GameManager.h"
 #include "game/framework/FrameworkTypes.h"
+#include "game/input/InputTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/ui/HudTypes.h"
 
@@ -19,6 +20,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterBootstrapTypes(registry);
     RegisterFrameworkTypes(registry);
     RegisterMatchTypes(registry);
+    RegisterInputTypes(registry);
     RegisterHudTypes(registry);
     RegisterServiceTypes(registry);
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -87,6 +88,7 @@ void RegisterEngineTypes(TypeRegistry& r) {
     RegisterPhysicsTypes(r);
     RegisterRenderTypes(r);
     RegisterInterfaceTypes(r);
+    RegisterInterfaceInputTypes(r);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -29,7 +30,8 @@ Engine::Engine(EngineOptions options)
       types_(std::make_unique<TypeRegistry>()),
       settings_(std::make_unique<SettingsStore>(options_.dataDir)),
       analytics_(options_.dataDir),
-      assets_(std::make_unique<AssetDatabase>(options_.assetsRoot, *types_)) {
+      assets_(std::make_unique<AssetDatabase>(options_.assetsRoot, *types_)),
+      eventSystem_(std::make_unique<EventSystem>()) {
     if (current) throw std::logic_error("an Engine is already running; destroy it before creating another");
     current = this;
     AddSystem(std::make_unique<PhysicsWorld>(world_));
@@ -80,6 +82,8 @@ void Engine::Step(float dt) {
     time_.unscaledTime += dt;
 
     world_.RunStarts();
+    // After Start, so a touch in the first frame of a scene finds its handlers set up.
+    eventSystem_->Process(input_.TakeAll());
     FixedSteps();
     world_.RunUpdate();
     scheduler_.RunDue();

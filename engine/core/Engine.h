@@ -11,6 +11,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/TimeState.h"
 #include "engine/core/World.h"
+#include "engine/input/InputQueue.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/render/RenderSettingsData.h"
 
@@ -18,6 +19,7 @@ namespace engine {
 
 class AssetDatabase;
 class EngineSystem;
+class EventSystem;
 class SettingsStore;
 class TypeRegistry;
 
@@ -70,6 +72,9 @@ public:
     AssetDatabase& assets() { return *assets_; }
     RenderSettingsData& renderSettings() { return renderSettings_; }
     ApplicationSettings& applicationSettings() { return applicationSettings_; }
+    /// Pointer events for the next Step; the event system delivers them after its Start calls.
+    InputQueue& Input() { return input_; }
+    EventSystem& eventSystem() { return *eventSystem_; }
 
     /// Asks for a scene load at the end of the current frame.
     void RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
@@ -95,6 +100,8 @@ private:
     std::unique_ptr<AssetDatabase> assets_;
     Scheduler scheduler_{time_};
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    InputQueue input_;
+    std::unique_ptr<EventSystem> eventSystem_;
     World world_;  // last: its objects are torn down while the services above still exist
     RenderSettingsData renderSettings_;
     ApplicationSettings applicationSettings_;

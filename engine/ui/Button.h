@@ -1,11 +1,13 @@
 #pragma once
 #include "engine/assets/ActionEvent.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/IPointerClickHandler.h"
 
 namespace engine {
 
 /// A control that raises `onClick` when clicked while interactable (listeners bound in files run first).
-class Button : public Behaviour {
+/// The event system clicks it when a pointer is released on it without dragging.
+class Button : public Behaviour, public IPointerClickHandler {
 public:
     bool interactable = true;
     ActionEvent onClick;
@@ -14,6 +16,7 @@ public:
     void Click() {
         if (interactable && isActiveAndEnabled()) onClick.Invoke();
     }
+    void OnPointerClick(PointerEventData&) override { Click(); }
 };
 
 }  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// The drawing side of an interface graphic: an extra alpha multiplied into its colour, which code uses
+/// to show and hide the graphic without switching the object off (it still takes pointer events).
+class CanvasRenderer : public Component {
+public:
+    float GetAlpha() const { return alpha_; }
+    void SetAlpha(float alpha) { alpha_ = alpha; }
+
+private:
+    float alpha_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/ui/RectLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+float RectLayout::ScaleFactor(const Canvas& canvas) {
+    return canvas.referenceResolution.x > 0 ? static_cast<float>(Screen::width()) / canvas.referenceResolution.x : 1.0f;
+}
+
+Canvas* RectLayout::RootCanvas(const Component& component) {
+    Canvas* root = nullptr;
+    for (Transform* t = component.transform(); t; t = t->parent())
+        if (auto* canvas = t->gameObject()->GetComponent<Canvas>()) root = canvas;
+    return root;
+}
+
+float RectLayout::ScaleFactorOf(const RectTransform& rect) {
+    const Canvas* canvas = RootCanvas(rect);
+    return canvas ? ScaleFactor(*canvas) : 1.0f;
+}
+
+Rect RectLayout::CanvasArea(const RectTransform& rect) {
+    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    return Rect{{0, 0}, screen / ScaleFactorOf(rect)};
+}
+
+Rect RectLayout::ParentCanvasRect(const RectTransform& rect) {
+    for (Transform* t = rect.transform()->parent(); t; t = t->parent()) {
+        GameObject* object = t->gameObject();
+        if (auto* parent = object->GetComponent<RectTransform>()) return CanvasRect(*parent);
+        if (object->GetComponent<Canvas>()) break;
+    }
+    return CanvasArea(rect);
+}
+
+Vector2 RectLayout::AnchorReference(const RectTransform& rect, const Rect& parent) {
+    const Vector2 anchorMin = parent.min + parent.size * rect.anchorMin;
+    const Vector2 anchorMax = parent.min + parent.size * rect.anchorMax;
+    return anchorMin + (anchorMax - anchorMin) * rect.pivot;
+}
+
+Rect RectLayout::CanvasRect(const RectTransform& rect) {
+    if (rect.GetComponent<Canvas>()) return CanvasArea(rect);
+    const Rect parent = ParentCanvasRect(rect);
+    const Vector2 size = parent.size * (rect.anchorMax - rect.anchorMin) + rect.sizeDelta;
+    const Vector2 pivot = AnchorReference(rect, parent) + rect.anchoredPosition;
+    return Rect{pivot - size * rect.pivot, size};
+}
+
+Rect RectLayout::ScreenRect(const RectTransform& rect) {
+    const Rect r = CanvasRect(rect);
+    const float scale = ScaleFactorOf(rect);
+    return Rect{r.min * scale, r.size * scale};
+}
+
+Vector2 RectLayout::ScreenPivot(const RectTransform& rect) {
+    const Rect r = ScreenRect(rect);
+    return r.min + r.size * rect.pivot;
+}
+
+Vector2 RectLayout::ScreenPointToAnchoredPosition(const RectTransform& rect, Vector2 screenPoint) {
+    return screenPoint / ScaleFactorOf(rect) - AnchorReference(rect, ParentCanvasRect(rect));
+}
+
+void RectLayout::SetScreenPivot(RectTransform& rect, Vector2 screenPoint) {
+    rect.anchoredPosition = ScreenPointToAnchoredPosition(rect, screenPoint);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/math/MathTypes.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+class Component;
+class RectTransform;
+
+/// Where interface rectangles lie on the screen. A canvas covers the whole screen; its units are scaled to
+/// pixels by the screen width over the canvas's reference width (the height follows the screen's shape).
+/// A rectangle is placed in its parent's rectangle by its anchors, pivot, anchoredPosition and sizeDelta;
+/// objects without a RectTransform in the chain pass their parent's rectangle on. Transform rotation
+/// and scale of interface objects are not applied.
+class RectLayout {
+public:
+    /// Screen pixels per canvas unit.
+    static float ScaleFactor(const Canvas& canvas);
+    /// The outermost canvas above (or on) the component's object, or none.
+    static Canvas* RootCanvas(const Component& component);
+    /// Pixels per canvas unit for the rectangle's root canvas (1 without a canvas).
+    static float ScaleFactorOf(const RectTransform& rect);
+    static Rect ScreenRect(const RectTransform& rect);
+    /// Screen position of the rectangle's pivot.
+    static Vector2 ScreenPivot(const RectTransform& rect);
+    /// The anchoredPosition that puts the rectangle's pivot on the screen point.
+    static Vector2 ScreenPointToAnchoredPosition(const RectTransform& rect, Vector2 screenPoint);
+    static void SetScreenPivot(RectTransform& rect, Vector2 screenPoint);
+
+private:
+    static Rect CanvasArea(const RectTransform& rect);
+    static Rect CanvasRect(const RectTransform& rect);
+    static Rect ParentCanvasRect(const RectTransform& rect);
+    static Vector2 AnchorReference(const RectTransform& rect, const Rect& parent);
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "game/input/InputManager.h"
+
+#include <array>
+
+#include "game/input/PointerEventTrigger.h"
+
+namespace Orbel::InputSystem {
+
+namespace {
+constexpr std::array kAllKinds{
+    PointerEventTriggerType::PointerEnter, PointerEventTriggerType::PointerExit,  PointerEventTriggerType::PointerDown,
+    PointerEventTriggerType::PointerUp,    PointerEventTriggerType::PointerClick, PointerEventTriggerType::Drag,
+    PointerEventTriggerType::Drop,         PointerEventTriggerType::Scroll,       PointerEventTriggerType::InitializePotentialDrag,
+    PointerEventTriggerType::BeginDrag,    PointerEventTriggerType::EndDrag,
+};
+}  // namespace
+
+void InputManager::Awake() {
+    SceneSingleton<InputManager>::Awake();
+    std::vector<PointerEventTrigger::Entry>& triggers = eventTrigger->triggers();
+    triggers.clear();
+    for (PointerEventTriggerType kind : kAllKinds) {
+        auto entry = std::make_unique<Entry>();
+        PointerEventTrigger::Entry& trigger = triggers.emplace_back();
+        trigger.eventID = kind;
+        trigger.callback->AddListener(entry.get(), &Entry::OnTrigger);
+        inputTriggers[kind] = std::move(entry);
+    }
+}
+
+}  // namespace Orbel::InputSystem

@@ -1,0 +1,40 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerEventData.h"
+#include "game/bootstrap/SceneSingleton.h"
+#include "game/input/PointerEventTriggerType.h"
+
+namespace Orbel::InputSystem {
+
+class PointerEventTrigger;
+class TouchPad;
+
+/// The scene's input hub: one subscription point per kind of pointer event on the screen-covering
+/// element, and the main touch pad.
+class InputManager : public SceneSingleton<InputManager> {
+public:
+    /// A subscription point for one kind of pointer event.
+    class Entry {
+    public:
+        engine::Event<engine::PointerEventData&> callback;
+        void OnTrigger(engine::PointerEventData& eventData) {
+            if (callback.ListenerCount() > 0) callback.Invoke(eventData);
+        }
+    };
+
+    engine::Ref<TouchPad> mainTouchPad;
+    engine::Ref<PointerEventTrigger> eventTrigger;
+    std::map<PointerEventTriggerType, std::unique_ptr<Entry>> inputTriggers;
+
+    TouchPad* MainTouchPad() const { return mainTouchPad.get(); }
+    Entry& operator[](PointerEventTriggerType eventId) { return *inputTriggers.at(eventId); }
+
+    /// Registers the instance and rebuilds the dispatcher's entries, one per kind.
+    void Awake() override;
+};
+
+}  // namespace Orbel::InputSystem

@@ -1,0 +1,33 @@
+#include "game/input/JoystickBaseController.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "game/input/InputManager.h"
+#include "game/input/TouchPad.h"
+
+namespace Tindle::Runtime::InterfaceSystem {
+
+using engine::RectLayout;
+
+engine::Vector3 JoystickBaseController::Position() const {
+    const engine::Vector2 pivot = RectLayout::ScreenPivot(*rectTransform);
+    return {pivot.x, pivot.y, 0};
+}
+
+engine::Vector2 JoystickBaseController::AnchoredPosition() const { return rectTransform->anchoredPosition; }
+
+void JoystickBaseController::Cull(bool cull) { renderer->SetAlpha(cull ? 0.0f : 1.0f); }
+
+void JoystickBaseController::Move(engine::Vector2 position) { RectLayout::SetScreenPivot(*rectTransform, position); }
+
+void JoystickBaseController::Awake() { Cull(true); }
+
+void JoystickBaseController::Start() {
+    Radius_ = RectLayout::ScaleFactorOf(*rectTransform) * rectTransform->sizeDelta.y * 0.5f;
+    SqrRadius_ = Radius_ * Radius_;
+    Orbel::InputSystem::InputManager::Instance()->MainTouchPad()->SetRadius(Radius_);
+}
+
+}  // namespace Tindle::Runtime::InterfaceSystem

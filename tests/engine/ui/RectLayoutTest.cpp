@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using engine::RectLayout;
+using engine::RectTransform;
+using engine::Vector2;
+
+// The canvas scale follows the screen width, so a rectangle keeps its share of the width on any screen.
+TEST(RectLayout, CanvasScalesWithTheScreenWidthAndPlacesRectanglesByAnchorsAndPivot) {
+    engine::Engine eng(testsupport::TestOptions());
+    engine::Screen::SetSize(720, 1600);
+    auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+    canvas->referenceResolution = {1080, 1920};
+    auto* panel = engine::GameObject::Create("Panel")->AddComponent<RectTransform>();
+    panel->transform()->SetParent(canvas->transform());
+    panel->anchorMin = {1, 1};
+    panel->anchorMax = {1, 1};
+    panel->pivot = {1, 1};
+    panel->anchoredPosition = {-30, -60};
+    panel->sizeDelta = {300, 150};
+    auto* child = engine::GameObject::Create("Child")->AddComponent<RectTransform>();
+    child->transform()->SetParent(panel->transform());
+    child->anchorMin = {0, 0};
+    child->anchorMax = {1, 0.5f};
+    child->sizeDelta = {0, 0};
+
+    const float scale = 720.0f / 1080;
+    EXPECT_FLOAT_EQ(RectLayout::ScaleFactor(*canvas), scale);
+    const engine::Rect rect = RectLayout::ScreenRect(*panel);
+    EXPECT_FLOAT_EQ(rect.max().x, 720 - 30 * scale);
+    EXPECT_FLOAT_EQ(rect.max().y, 1600 - 60 * scale);
+    EXPECT_FLOAT_EQ(rect.size.x, 300 * scale);
+    const engine::Rect lower = RectLayout::ScreenRect(*child);
+    EXPECT_FLOAT_EQ(lower.min.y, rect.min.y);
+    EXPECT_FLOAT_EQ(lower.size.y, rect.size.y / 2);
+    EXPECT_FLOAT_EQ(lower.size.x, rect.size.x);
+
+    RectLayout::SetScreenPivot(*child, {400, 1000});
+    const Vector2 pivot = RectLayout::ScreenPivot(*child);
+    EXPECT_NEAR(pivot.x, 400, 1e-3);
+    EXPECT_NEAR(pivot.y, 1000, 1e-3);
+}
+
+}  // namespace
