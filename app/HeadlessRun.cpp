@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "app/Autopilot.h"
 #include "app/MatchSummary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -27,9 +29,12 @@ int HeadlessRun::Run() {
                         .dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir});
     _GameManager::currentLevel = options_.level - 1;
     eng.LoadScene("Gameplay");
+    std::optional<Autopilot> pilot;
+    if (options_.autoplay) pilot.emplace(eng);
     float seconds = 0;
     // The outcome is announced after the result delay; a frame more lets its listeners run.
     while (seconds < options_.maxSeconds && !_GameManager::stageManager()->isLevelEnded()) {
+        if (pilot) pilot->Drive();
         eng.Step(kFrame);
         seconds += kFrame;
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "app/Autopilot.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -44,6 +45,29 @@ std::unique_ptr<engine::Engine> StartMatch(const std::string& levelTemplate, uin
     eng->LoadScene("Gameplay");
     return eng;
 }
+
+/// Whole autopilot matches of level 1, restarted when decided: simulated frames per second.
+void BM_Level1AutopilotMatch(benchmark::State& state) {
+    uint64_t seed = 1;
+    auto eng = StartMatch("", seed);
+    auto pilot = std::make_unique<Autopilot>(*eng);
+    int64_t frames = 0;
+    for (auto _ : state) {
+        pilot->Drive();
+        eng->Step(kFrame);
+        ++frames;
+        if (_GameManager::stageManager()->isLevelEnded() || eng->time().time > 300) {
+            state.PauseTiming();
+            pilot.reset();
+            eng.reset();
+            eng = StartMatch("", ++seed);
+            pilot = std::make_unique<Autopilot>(*eng);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Level1AutopilotMatch)->Unit(benchmark::kMicrosecond);
 
 /// 48 bots of four full plates around a player raft of four full plates, fighting: frames per second
 /// and heap allocations per frame once the fight is on.

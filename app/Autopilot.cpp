@@ -1,0 +1,88 @@
+#include "app/Autopilot.h"
+
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/ObjectUtility.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputQueue.h"
+#include "engine/math/Vec3.h"
+#include "game/bootstrap/StageManager.h"
+#include "game/bootstrap/StageProgressManager.h"
+#include "game/bootstrap/_GameManager.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/FloatingUnit.h"
+#include "game/rafts/CenterOfGroup.h"
+#include "game/rafts/Plate.h"
+#include "game/rafts/Player.h"
+
+namespace {
+constexpr int kFinger = 0;
+constexpr float kDragPixels = 120;   // well past the joystick's dead zone, at its full range
+constexpr float kDangerRadius = 20;  // a stronger bot this close is avoided
+constexpr float kPickupReach = 70;   // pickups farther than this wait until the nearby bots are dealt with
+
+int Gunmen(const Character& raft) { return raft.pistolUnits() + raft.rifleUnits() + raft.minigunUnits(); }
+
+struct Best {
+    float distance = std::numeric_limits<float>::max();
+    engine::Vector3 at{0, 0, 0};
+    bool found = false;
+    void Offer(const engine::Vector3& from, const engine::Vector3& candidate) {
+        const float d = engine::Vec3::Distance(from, candidate);
+        if (d < distance) *this = {d, candidate, true};
+    }
+};
+
+engine::Vector3 Flat(engine::Vector3 v) {
+    v.y = 0;
+    return engine::Vec3::Normalized(v);
+}
+}  // namespace
+
+std::optional<engine::Vector3> Autopilot::ChooseHeading() const {
+    StageProgressManager* progress = _GameManager::stageProgressManager();
+    Player* player = progress ? progress->player() : nullptr;
+    if (!player || !player->enabled()) return std::nullopt;
+    const engine::Vector3 here = player->getCenterOfGroupPos();
+    const int strength = Gunmen(*player);
+
+    Best pickup, prey;
+    engine::Vector3 away(0, 0, 0);
+    // A raft with every place taken cannot pick up gunmen: then only plates are worth fetching.
+    const bool roomForGunmen = Gunmen(*player) < 4 * static_cast<int>(player->plates.size());
+    if (roomForGunmen)
+        for (FloatingUnit* f : engine::FindObjectsOfType<FloatingUnit>())
+            if (!f->isActivated && f->floatingUnit && f->floatingUnit->activeSelf()) pickup.Offer(here, f->transform()->position());
+    for (Enemy* raft : engine::FindObjectsOfType<Enemy>()) {
+        for (const auto& plate : raft->plates)
+            if (plate && plate->gameObject()->CompareTag("Neutral")) pickup.Offer(here, plate->transform()->position());
+        if (!raft->enabled() || !raft->gameObject()->CompareTag("Enemy") || raft->plates.empty()) continue;
+        const engine::Vector3 at = raft->centerOfGroup ? raft->centerOfGroup->transform()->position() : raft->transform()->position();
+        if (Gunmen(*raft) <= strength)
+            prey.Offer(here, at);
+        else if (engine::Vec3::Distance(here, at) < kDangerRadius)
+            away += Flat(here - at);
+    }
+    if (engine::Vec3::SqrMagnitude(away) > 0) return Flat(away);
+    if (pickup.found && (pickup.distance < kPickupReach || !prey.found)) return Flat(pickup.at - here);
+    if (prey.found) return Flat(prey.at - here);
+    return std::nullopt;
+}
+
+void Autopilot::Drive() {
+    engine::InputQueue& input = engine_.Input();
+    const std::optional<engine::Vector3> heading = ChooseHeading();
+    if (!heading) {
+        if (pressed_) input.PointerUp(kFinger, anchor_);
+        pressed_ = false;
+        return;
+    }
+    // The joystick reads screen right as world +X and screen up as world +Z.
+    if (!pressed_) {
+        anchor_ = engine::Vector2(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f);
+        input.PointerDown(kFinger, anchor_);
+        pressed_ = true;
+    }
+    input.PointerMove(kFinger, anchor_ + engine::Vector2(heading->x, heading->z) * kDragPixels);
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+
+#include "engine/math/MathTypes.h"
+
+namespace engine {
+class Engine;
+}
+
+/// A player that steers only through touches on the joystick area, as a finger would: it presses once,
+/// then drags toward where it wants the raft to go. It goes for floating gunmen and neutral plates
+/// first, then for bots no stronger than its own raft, and keeps clear of stronger ones.
+class Autopilot {
+public:
+    explicit Autopilot(engine::Engine& engine) : engine_(engine) {}
+    /// Feeds this frame's touches; call before each engine step.
+    void Drive();
+
+private:
+    /// Where the raft should head in the horizontal plane (unit length), or nothing to stand still.
+    std::optional<engine::Vector3> ChooseHeading() const;
+
+    engine::Engine& engine_;
+    bool pressed_ = false;
+    engine::Vector2 anchor_{0, 0};
+};
