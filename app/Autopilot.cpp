@@ -21,6 +21,7 @@ constexpr int kFinger = 0;
 constexpr float kDragPixels = 120;   // well past the joystick's dead zone, at its full range
 constexpr float kDangerRadius = 20;  // a stronger bot this close is avoided
 constexpr float kPickupReach = 70;   // pickups farther than this wait until the nearby bots are dealt with
+constexpr double kPlanInterval = 0.1;
 
 int Gunmen(const Character& raft) { return raft.pistolUnits() + raft.rifleUnits() + raft.minigunUnits(); }
 
@@ -72,7 +73,11 @@ std::optional<engine::Vector3> Autopilot::ChooseHeading() const {
 
 void Autopilot::Drive() {
     engine::InputQueue& input = engine_.Input();
-    const std::optional<engine::Vector3> heading = ChooseHeading();
+    if (engine_.time().time >= nextPlan_) {
+        heading_ = ChooseHeading();
+        nextPlan_ = engine_.time().time + kPlanInterval;
+    }
+    const std::optional<engine::Vector3>& heading = heading_;
     if (!heading) {
         if (pressed_) input.PointerUp(kFinger, anchor_);
         pressed_ = false;

@@ -9,7 +9,8 @@ class Engine;
 
 /// A player that steers only through touches on the joystick area, as a finger would: it presses once,
 /// then drags toward where it wants the raft to go. It goes for floating gunmen and neutral plates
-/// first, then for bots no stronger than its own raft, and keeps clear of stronger ones.
+/// first, then for bots no stronger than its own raft, and keeps clear of stronger ones. Like a person
+/// it looks around ten times a second and holds its course in between.
 class Autopilot {
 public:
     explicit Autopilot(engine::Engine& engine) : engine_(engine) {}
@@ -23,4 +24,6 @@ private:
     engine::Engine& engine_;
     bool pressed_ = false;
     engine::Vector2 anchor_{0, 0};
+    std::optional<engine::Vector3> heading_;
+    double nextPlan_ = 0;  // game time of the next look around
 };
