@@ -14,6 +14,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettingsData.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,6 +33,12 @@ void RegisterRenderTypes(TypeRegistry& r) {
     r.Component<MeshRenderer>("MeshRenderer").Base<Renderer>();
     r.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer").Base<Renderer>().Field("mesh", &SkinnedMeshRenderer::mesh);
     r.Component<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::mesh).Field("vertexColor", &MeshFilter::vertexColor);
+    r.Component<SpriteRenderer>("SpriteRenderer")
+        .Base<Renderer>()
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("size", &SpriteRenderer::size);
+    r.Component<BoxCollider2D>("BoxCollider2D").Base<Behaviour>().Field("size", &BoxCollider2D::size).Field("offset", &BoxCollider2D::offset);
     r.Component<Animator>("Animator").Base<Behaviour>();
     r.Component<Camera>("Camera")
         .Base<Behaviour>()

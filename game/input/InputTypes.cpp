@@ -1,8 +1,12 @@
 #include "game/input/InputTypes.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "game/input/BackgroundController.h"
 #include "game/input/FloatingJoystick.h"
 #include "game/input/InputManager.h"
 #include "game/input/JoystickBaseController.h"
@@ -30,6 +34,11 @@ void RegisterInputTypes(engine::TypeRegistry& r) {
         .Field("mainTouchPad", &InputManager::mainTouchPad)
         .Field("eventTrigger", &InputManager::eventTrigger);
     r.Component<NonDrawingGraphic>("NonDrawingGraphic").Base<engine::Graphic>();
+    r.Component<BackgroundController>("BackgroundController")
+        .Base<Behaviour>()
+        .Field("renderer", &BackgroundController::renderer)
+        .Field("collider", &BackgroundController::collider)
+        .Field("camera", &BackgroundController::camera);
     r.Component<JoystickBaseController>("JoystickBaseController")
         .Base<Behaviour>()
         .Field("renderer", &JoystickBaseController::renderer)
