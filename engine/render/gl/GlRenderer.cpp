@@ -1,0 +1,204 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/PrimitiveMeshBuilder.h"
+#include "engine/render/gl/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+// Interface colours blend over the frame; the frame's alpha stays opaque so screenshots are too.
+void EnableUiBlending() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// The primitive a renderer draws and the colour of its first material tinted by the mesh's vertex colour;
+// false when it draws nothing.
+bool DrawnMesh(const Renderer& renderer, std::string& mesh, Color& color) {
+    const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
+    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer))
+        mesh = skinned->mesh;
+    else if (filter)
+        mesh = filter->mesh;
+    else
+        return false;
+    const Material* material = renderer.sharedMaterial();
+    color = (material ? material->color() : Color::white()) * (filter ? filter->vertexColor : Color::white());
+    return true;
+}
+}  // namespace
+
+struct GlRenderer::Scene3D {
+    struct Item {
+        std::string mesh;
+        Matrix4x4 model;
+        Color color;
+    };
+    std::vector<Item> items;
+    const Light* light = nullptr;
+    std::vector<const Canvas*> canvases;
+};
+
+GlRenderer::GlRenderer(Window& window, const std::string& fontPath)
+    : window_(window),
+      lit_(GlShaders::kLitVertex, GlShaders::kLitFragment),
+      ui_(GlShaders::kUiVertex, GlShaders::kUiFragment),
+      atlas_(fontPath) {
+    Screen::SetSize(window_.drawableWidth(), window_.drawableHeight());
+}
+
+void GlRenderer::EndFrame() {
+    Render();
+    target_.BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
+    window_.SwapBuffers();
+}
+
+void GlRenderer::Gather(GameObject& object, Scene3D& scene) const {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components()) {
+        if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()); renderer && renderer->enabled()) {
+            Scene3D::Item item{{}, object.transform()->localToWorldMatrix(), {}};
+            if (DrawnMesh(*renderer, item.mesh, item.color)) scene.items.push_back(std::move(item));
+        } else if (const auto* light = dynamic_cast<const Light*>(component.get()); light && light->enabled()) {
+            if (!scene.light) scene.light = light;
+        } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get()); canvas && canvas->enabled()) {
+            scene.canvases.push_back(canvas);
+        }
+    }
+    for (Transform* child : object.transform()->children()) Gather(*child->gameObject(), scene);
+}
+
+void GlRenderer::Render() {
+    Screen::SetSize(window_.drawableWidth(), window_.drawableHeight());
+    const auto scaled = [this](int size) { return std::max(1, static_cast<int>(std::lround(size * renderScale))); };
+    target_.Bind(scaled(Screen::width()), scaled(Screen::height()));
+
+    Scene3D scene;
+    for (engine::Scene* s : Engine::Current().world().loadedScenes())
+        for (GameObject* root : s->roots()) Gather(*root, scene);
+
+    const Camera* camera = Camera::main();
+    const Color clear = camera ? camera->backgroundColor : Color::black();
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glActiveTexture(GL_TEXTURE0);
+    atlas_.Bind();
+    if (camera) {
+        DrawMeshes(scene, *camera);
+        for (const Canvas* canvas : scene.canvases)
+            if (canvas->renderMode == Canvas::RenderMode::WorldSpace) DrawWorldCanvas(*canvas, *camera);
+    }
+    std::vector<const Canvas*> overlays;
+    std::copy_if(scene.canvases.begin(), scene.canvases.end(), std::back_inserter(overlays),
+                 [](const Canvas* c) { return c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay; });
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const Canvas* canvas : overlays) DrawScreenCanvas(*canvas);
+}
+
+void GlRenderer::DrawMeshes(const Scene3D& scene, const Camera& camera) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    const RenderSettingsData& settings = Engine::Current().renderSettings();
+    lit_.Use();
+    lit_.Set("uViewProjection", camera.projectionMatrix() * camera.worldToCameraMatrix());
+    lit_.Set("uCameraPosition", camera.transform()->position());
+    lit_.Set("uAmbient", Rgb(settings.ambientLight));
+    lit_.Set("uFog", settings.fog ? 1 : 0);
+    lit_.Set("uFogColor", Rgb(settings.fogColor));
+    lit_.Set("uFogStart", settings.fogStartDistance);
+    lit_.Set("uFogEnd", settings.fogEndDistance);
+    const Light* light = scene.light;
+    lit_.Set("uLightDirection", light ? glm::normalize(light->transform()->forward()) : Vector3(0, -1, 0));
+    lit_.Set("uLightColor", light ? Rgb(light->color) * light->intensity : Vector3(0));
+    for (const Scene3D::Item& item : scene.items) {
+        lit_.Set("uModel", item.model);
+        lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        lit_.Set("uColor", Vector4(item.color.r, item.color.g, item.color.b, item.color.a));
+        Mesh(item.mesh).Draw();
+    }
+}
+
+// Each graphic of a world-space canvas faces the camera at its object's position, sized by its scale.
+void GlRenderer::DrawWorldCanvas(const Canvas& canvas, const Camera& camera) {
+    const Transform& eye = *camera.transform();
+    for (const Transform* child : canvas.transform()->children()) {
+        const GameObject& object = *child->gameObject();
+        const auto* rect = object.GetComponent<RectTransform>();
+        if (!object.activeInHierarchy() || !rect) continue;
+        const Vector3 scale = child->lossyScale();
+        const UiFrame frame{child->position(), eye.right() * scale.x, eye.up() * scale.y};
+        AddGraphics(object, {-rect->sizeDelta * rect->pivot, rect->sizeDelta * (Vector2(1) - rect->pivot)}, frame);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    EnableUiBlending();
+    batch_.Flush(ui_, camera.projectionMatrix() * camera.worldToCameraMatrix());
+    glDepthMask(GL_TRUE);
+}
+
+// Screen-space canvases span the target; one canvas unit is target width / reference width pixels.
+void GlRenderer::DrawScreenCanvas(const Canvas& canvas) {
+    const Vector2 pixels(target_.width(), target_.height());
+    const float unit = pixels.x / canvas.referenceResolution.x;
+    LayoutChildren(*canvas.gameObject(), {{0, 0}, pixels / unit}, {Vector3(0), Vector3(unit, 0, 0), Vector3(0, unit, 0)});
+    glDisable(GL_DEPTH_TEST);
+    EnableUiBlending();
+    batch_.Flush(ui_, glm::ortho(0.0f, pixels.x, 0.0f, pixels.y, -1.0f, 1.0f));
+}
+
+void GlRenderer::LayoutChildren(const GameObject& parent, const UiRect& rect, const UiFrame& frame) {
+    for (const Transform* child : parent.transform()->children()) {
+        const GameObject& object = *child->gameObject();
+        if (!object.activeInHierarchy()) continue;
+        const auto* layout = object.GetComponent<RectTransform>();
+        const UiRect own = layout ? UiRect::Of(*layout, rect) : rect;
+        const UiFrame placed =
+            layout ? frame.ScaledAbout(own.PointAt(layout->pivot), Vector2(child->localScale())) : frame;
+        AddGraphics(object, own, placed);
+        LayoutChildren(object, own, placed);
+    }
+}
+
+void GlRenderer::AddGraphics(const GameObject& object, const UiRect& rect, const UiFrame& frame) {
+    for (const auto& component : object.components()) {
+        if (const auto* image = dynamic_cast<const Image*>(component.get()); image && image->enabled()) {
+            batch_.Add(frame, {rect, atlas_.solidUv(), atlas_.solidUv()}, image->color);
+        } else if (const auto* text = dynamic_cast<const Text*>(component.get()); text && text->enabled()) {
+            for (const UiQuad& q : TextLayout::Layout(atlas_, text->text, static_cast<float>(text->fontSize), text->alignment, rect))
+                batch_.Add(frame, q, text->color);
+        }
+    }
+}
+
+const GlMesh& GlRenderer::Mesh(const std::string& name) {
+    auto& slot = meshes_[name];
+    if (!slot) slot = std::make_unique<GlMesh>(PrimitiveMeshBuilder::Build(name));
+    return *slot;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+// GLSL sources of the renderer's two programs.
+namespace engine::GlShaders {
+
+// Lit meshes: material colour, Lambert from one directional light plus ambient, linear fog by distance
+// from the camera. Lighting happens in world space, so the world's handedness does not enter it.
+inline constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec3 vWorldPosition;
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+out vec4 fragColor;
+void main() {
+    float lambert = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+    vec3 color = uColor.rgb * (uAmbient + uLightColor * lambert);
+    if (uFog != 0) {
+        float distanceToCamera = length(vWorldPosition - uCameraPosition);
+        float visible = clamp((uFogEnd - distanceToCamera) / max(uFogEnd - uFogStart, 1e-4), 0.0, 1.0);
+        color = mix(uFogColor, color, visible);
+    }
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+// Interface quads: vertex colour times the atlas coverage (the atlas's opaque block for solid rectangles).
+inline constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+}
+)";
+
+}  // namespace engine::GlShaders

@@ -1,0 +1,73 @@
+#include "engine/render/gl/TextLayout.h"
+
+namespace engine {
+
+namespace {
+// Decodes UTF-8; a malformed byte stands for itself.
+std::u32string Decode(const std::string& text) {
+    std::u32string out;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        if (i + extra >= text.size()) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        }
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(c);
+        i += 1 + extra;
+    }
+    return out;
+}
+
+std::vector<std::u32string> Lines(const std::u32string& text) {
+    std::vector<std::u32string> lines(1);
+    for (char32_t c : text) {
+        if (c == U'\n')
+            lines.emplace_back();
+        else
+            lines.back().push_back(c);
+    }
+    return lines;
+}
+
+float Width(const GlyphAtlas& atlas, const std::u32string& line, float scale) {
+    float w = 0;
+    for (char32_t c : line) w += atlas.Find(c).advance * scale;
+    return w;
+}
+
+bool LeftAligned(Text::Anchor a) { return a == Text::Anchor::UpperLeft || a == Text::Anchor::MiddleLeft; }
+
+float BlockTop(Text::Anchor a, const UiRect& rect, float blockHeight) {
+    if (a == Text::Anchor::UpperLeft || a == Text::Anchor::UpperCenter) return rect.max.y;
+    if (a == Text::Anchor::LowerCenter) return rect.min.y + blockHeight;
+    return (rect.min.y + rect.max.y + blockHeight) * 0.5f;
+}
+}  // namespace
+
+std::vector<UiQuad> TextLayout::Layout(const GlyphAtlas& atlas, const std::string& text, float fontSize,
+                                       Text::Anchor alignment, const UiRect& rect) {
+    const float scale = fontSize / atlas.pixelSize();
+    const float lineHeight = atlas.lineHeight() * scale;
+    const std::vector<std::u32string> lines = Lines(Decode(text));
+    const float top = BlockTop(alignment, rect, lineHeight * static_cast<float>(lines.size()));
+    std::vector<UiQuad> quads;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float baseline = top - atlas.ascender() * scale - lineHeight * static_cast<float>(i);
+        float pen = LeftAligned(alignment) ? rect.min.x : (rect.min.x + rect.max.x - Width(atlas, lines[i], scale)) * 0.5f;
+        for (char32_t c : lines[i]) {
+            const GlyphAtlas::Glyph& g = atlas.Find(c);
+            const Vector2 topLeft(pen + g.bearing.x * scale, baseline + g.bearing.y * scale);
+            const Vector2 size = g.size * scale;
+            if (size.x > 0 && size.y > 0)
+                quads.push_back({{{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, g.uvTopLeft, g.uvBottomRight});
+            pen += g.advance * scale;
+        }
+    }
+    return quads;
+}
+
+}  // namespace engine

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectUtility.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Quat.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/Screenshot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/support/TestEngine.h"
+
+using engine::Color;
+using engine::Color32;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+constexpr int kWidth = 160, kHeight = 120;
+const Color kBackground{0, 0, 1, 1};
+
+bool Near(Color32 pixel, Color expected, int tolerance = 12) {
+    const Color32 e = expected.ToColor32();
+    return std::abs(pixel.r - e.r) <= tolerance && std::abs(pixel.g - e.g) <= tolerance &&
+           std::abs(pixel.b - e.b) <= tolerance;
+}
+
+// A window with the renderer on an engine; skips the test where no display can be opened.
+class GlRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_ = engine::Window::Create(kWidth, kHeight, "render test");
+        if (!window_) GTEST_SKIP() << "no display for an OpenGL 3.3 window";
+        engine_ = std::make_unique<engine::Engine>(testsupport::TestOptions(testsupport::GameAssetsRoot()));
+        engine_->AddSystem(std::make_unique<engine::GlRenderer>(
+            *window_, testsupport::GameAssetsRoot() + "/fonts/DejaVuSans.ttf"));
+        engine_->renderSettings().ambientLight = Color::black();  // lit faces then show their plain colour
+    }
+    void TearDown() override {
+        engine_.reset();
+        window_.reset();
+    }
+
+    void ClearScene() {
+        const std::vector<GameObject*> roots = engine_->world().activeScene().roots();
+        for (GameObject* root : roots) engine::Destroy(root);
+        engine_->Step(0);
+    }
+
+    engine::Screenshot Frame() {
+        auto* renderer = engine_->GetSystem<engine::GlRenderer>();
+        renderer->Render();
+        return engine::Screenshot::Capture(renderer->target());
+    }
+
+    // A main camera at the origin looking along +Z (turned by `yaw` degrees), a light shining the same way.
+    static engine::Camera* AddCamera(float yaw = 0) {
+        GameObject* o = GameObject::Create("camera");
+        o->SetTag("MainCamera");
+        o->transform()->SetRotation(engine::Quat::Euler(0, yaw, 0));
+        auto* camera = o->AddComponent<engine::Camera>();
+        camera->backgroundColor = kBackground;
+        GameObject* light = GameObject::Create("light");
+        light->transform()->SetRotation(engine::Quat::Euler(0, yaw, 0));
+        light->AddComponent<engine::Light>()->color = Color::white();
+        return camera;
+    }
+
+    static GameObject* AddCube(const Vector3& position, const Color& color) {
+        GameObject* o = GameObject::Create("cube");
+        o->transform()->SetPosition(position);
+        o->AddComponent<engine::MeshFilter>();
+        auto material = std::make_shared<engine::Material>();
+        material->SetColor(color);
+        o->AddComponent<engine::MeshRenderer>()->sharedMaterials = {material};
+        return o;
+    }
+
+    static GameObject* AddOverlay() {
+        GameObject* o = GameObject::Create("canvas");
+        o->AddComponent<engine::Canvas>();
+        return o;
+    }
+
+    static GameObject* AddElement(GameObject* parent, Vector2 anchor, Vector2 size) {
+        GameObject* o = GameObject::Create("element");
+        o->transform()->SetParent(parent->transform());
+        auto* rect = o->AddComponent<engine::RectTransform>();
+        rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
+        rect->sizeDelta = size;
+        return o;
+    }
+
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// Centre of the pixels close to `color`, in screenshot coordinates (x right, y down); (-1, -1) when none.
+Vector2 Centroid(const engine::Screenshot& shot, const Color& color) {
+    Vector2 sum(0);
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (Near(shot.At(x, y), color, 40)) {
+                sum += Vector2(x, y);
+                ++count;
+            }
+    return count ? sum / static_cast<float>(count) : Vector2(-1);
+}
+}  // namespace
+
+TEST_F(GlRender, CubeInFrontOfTheCameraCoversTheCentreOverTheBackground) {
+    AddCamera();
+    AddCube({0, 0, 3}, Color::red());
+    const engine::Screenshot shot = Frame();
+    ASSERT_EQ(shot.width(), kWidth);
+    ASSERT_EQ(shot.height(), kHeight);
+    EXPECT_TRUE(Near(shot.At(kWidth / 2, kHeight / 2), Color::red())) << "centre is not the lit red face";
+    for (const auto& [x, y] : {std::pair{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}})
+        EXPECT_TRUE(Near(shot.At(x, y), kBackground)) << "corner " << x << "," << y;
+}
+
+TEST_F(GlRender, WorldAxesLandOnScreenAsInALeftHandedWorld) {
+    struct Case {
+        float cameraYaw;
+        Vector3 cube;
+        Vector2 expectedSide;  // sign of the offset from the screen centre, screenshot y down
+    };
+    // +X is right and +Y up for a camera looking along +Z; turned 90 degrees it looks along +X, and -Z is right.
+    const Case cases[] = {{0, {2, 0, 6}, {1, 0}}, {0, {-2, 0, 6}, {-1, 0}}, {0, {0, 2, 6}, {0, -1}},
+                          {90, {6, 0, -2}, {1, 0}}, {90, {6, 0, 2}, {-1, 0}}};
+    for (const Case& c : cases) {
+        ClearScene();
+        AddCamera(c.cameraYaw);
+        AddCube(c.cube, Color::red());
+        const Vector2 offset = Centroid(Frame(), Color::red()) - Vector2(kWidth, kHeight) * 0.5f;
+        SCOPED_TRACE(testing::Message() << "yaw " << c.cameraYaw << " cube " << c.cube.x << "," << c.cube.y << "," << c.cube.z);
+        for (int axis = 0; axis < 2; ++axis) {
+            if (c.expectedSide[axis] == 0)
+                EXPECT_NEAR(offset[axis], 0, 3) << "axis " << axis;
+            else
+                EXPECT_GT(offset[axis] * c.expectedSide[axis], 10) << "axis " << axis;
+        }
+    }
+}
+
+TEST_F(GlRender, LinearFogFadesCubesByTheirDistance) {
+    auto& settings = engine_->renderSettings();
+    settings.fog = true;
+    settings.fogColor = Color::green();
+    settings.fogStartDistance = 10;
+    settings.fogEndDistance = 30;
+    AddCamera();
+    GameObject* near = AddCube({0, 0, 5}, Color::red());
+    const engine::Screenshot unfogged = Frame();
+    EXPECT_TRUE(Near(unfogged.At(kWidth / 2, kHeight / 2), Color::red()));
+    near->transform()->SetPosition({0, 0, 40});
+    near->transform()->SetLocalScale(Vector3(8));
+    EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), Color::green()));
+    near->transform()->SetPosition({0, 0, 20.5f});  // its face at 20 is half-way through the fog
+    near->transform()->SetLocalScale(Vector3(1));
+    EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), Color(0.5f, 0.5f, 0)));
+}
+
+TEST_F(GlRender, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
+    AddCamera();
+    AddCube({0, 0, 3}, Color::red())->SetActive(false);
+    AddCube({0, 0, 3}, Color::red())->GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+    GameObject* parent = GameObject::Create("parent");
+    AddCube({0, 0, 3}, Color::red())->transform()->SetParent(parent->transform());
+    parent->SetActive(false);
+    EXPECT_LT(Centroid(Frame(), Color::red()).x, 0) << "something red was drawn";
+}
+
+TEST_F(GlRender, ScreenImagesSitAtTheirAnchors) {
+    AddCamera();
+    struct Case {
+        Vector2 anchor;
+        Vector2 probe;  // screenshot pixel, y down, inside the image
+        Vector2 outside;
+    };
+    // 1080 canvas units span the 160 pixels: a 270-unit square is 40 pixels.
+    const Case cases[] = {{{1, 0}, {kWidth - 10, kHeight - 10}, {10, kHeight - 10}},
+                          {{0, 1}, {10, 10}, {10, 50}},
+                          {{0.5f, 0.5f}, {kWidth / 2 + 15, kHeight / 2 - 15}, {kWidth / 2 + 25, kHeight / 2}}};
+    GameObject* canvas = AddOverlay();
+    for (const Case& c : cases) {
+        GameObject* element = AddElement(canvas, c.anchor, {270, 270});
+        element->AddComponent<engine::Image>()->color = Color::green();
+        const engine::Screenshot shot = Frame();
+        SCOPED_TRACE(testing::Message() << "anchor " << c.anchor.x << "," << c.anchor.y);
+        EXPECT_TRUE(Near(shot.At(static_cast<int>(c.probe.x), static_cast<int>(c.probe.y)), Color::green()));
+        EXPECT_TRUE(Near(shot.At(static_cast<int>(c.outside.x), static_cast<int>(c.outside.y)), kBackground));
+        element->SetActive(false);
+    }
+}
+
+TEST_F(GlRender, TextDrawsGlyphsOnlyWhereItHasCharacters) {
+    AddCamera();
+    GameObject* label = AddElement(AddOverlay(), {0.5f, 0.5f}, {1080, 800});
+    auto* text = label->AddComponent<engine::Text>();
+    text->fontSize = 300;
+    const auto inked = [&] {
+        const engine::Screenshot shot = Frame();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) count += Near(shot.At(x, y), kBackground) ? 0 : 1;
+        return count;
+    };
+    EXPECT_EQ(inked(), 0);
+    text->text = "Ab";
+    EXPECT_GT(inked(), 100);
+}
+
+TEST_F(GlRender, GameplaySceneFillsMostOfTheScreenshot) {
+    engine_->LoadScene("Gameplay");
+    engine_->Advance(0.5f, 1.0f / 30);
+    const testsupport::TempDir dir;
+    const std::string path = dir.path() + "/gameplay.png";
+    const engine::Screenshot shot = Frame();
+    shot.WritePng(path);
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    const Color clear = engine::Camera::main()->backgroundColor;
+    int covered = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) covered += Near(shot.At(x, y), clear, 4) ? 0 : 1;
+    EXPECT_GT(covered, shot.width() * shot.height() / 2);
+}
