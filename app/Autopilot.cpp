@@ -50,6 +50,8 @@ std::optional<engine::Vector3> Autopilot::ChooseHeading() const {
 
     Best pickup, prey;
     engine::Vector3 away(0, 0, 0);
+    int strongest = -1;
+    engine::Vector3 strongestAt(0, 0, 0);
     // A raft with every place taken cannot pick up gunmen: then only plates are worth fetching.
     const bool roomForGunmen = Gunmen(*player) < 4 * static_cast<int>(player->plates.size());
     if (roomForGunmen)
@@ -60,11 +62,16 @@ std::optional<engine::Vector3> Autopilot::ChooseHeading() const {
             if (plate && plate->gameObject()->CompareTag("Neutral")) pickup.Offer(here, plate->transform()->position());
         if (!raft->enabled() || !raft->gameObject()->CompareTag("Enemy") || raft->plates.empty()) continue;
         const engine::Vector3 at = raft->centerOfGroup ? raft->centerOfGroup->transform()->position() : raft->transform()->position();
+        if (Gunmen(*raft) > strongest) {
+            strongest = Gunmen(*raft);
+            strongestAt = at;
+        }
         if (Gunmen(*raft) <= strength)
             prey.Offer(here, at);
         else if (engine::Vec3::Distance(here, at) < kDangerRadius)
             away += Flat(here - at);
     }
+    if (style_ == Style::Reckless) return strongest >= 0 ? std::optional(Flat(strongestAt - here)) : std::nullopt;
     if (engine::Vec3::SqrMagnitude(away) > 0) return Flat(away);
     if (pickup.found && (pickup.distance < kPickupReach || !prey.found)) return Flat(pickup.at - here);
     if (prey.found) return Flat(prey.at - here);

@@ -13,7 +13,10 @@ class Engine;
 /// it looks around ten times a second and holds its course in between.
 class Autopilot {
 public:
-    explicit Autopilot(engine::Engine& engine) : engine_(engine) {}
+    /// Careful plays to win; Reckless charges the strongest bot at once (to show a lost match).
+    enum class Style { Careful, Reckless };
+
+    explicit Autopilot(engine::Engine& engine, Style style = Style::Careful) : engine_(engine), style_(style) {}
     /// Feeds this frame's touches; call before each engine step.
     void Drive();
 
@@ -22,6 +25,7 @@ private:
     std::optional<engine::Vector3> ChooseHeading() const;
 
     engine::Engine& engine_;
+    Style style_;
     bool pressed_ = false;
     engine::Vector2 anchor_{0, 0};
     std::optional<engine::Vector3> heading_;

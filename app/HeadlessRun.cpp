@@ -1,10 +1,10 @@
 #include "app/HeadlessRun.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include "app/Autopilot.h"
+#include "app/DataFolder.h"
 #include "app/MatchSummary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,11 +13,6 @@
 #include "game/bootstrap/_GameManager.h"
 
 namespace {
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/flotilla";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/flotilla";
-    return ".flotilla";
-}
 constexpr float kFrame = 1.0f / 60;
 }  // namespace
 
@@ -26,11 +21,11 @@ int HeadlessRun::Run() {
     engine::Engine eng({.assetsRoot = options_.assetsRoot,
                         .headless = true,
                         .seed = options_.seed,
-                        .dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir});
+                        .dataDir = options_.dataDir.empty() ? DefaultDataFolder() : options_.dataDir});
     _GameManager::currentLevel = options_.level - 1;
     eng.LoadScene("Gameplay");
     std::optional<Autopilot> pilot;
-    if (options_.autoplay) pilot.emplace(eng);
+    if (options_.autoplay) pilot.emplace(eng, options_.reckless ? Autopilot::Style::Reckless : Autopilot::Style::Careful);
     float seconds = 0;
     // The outcome is announced after the result delay; a frame more lets its listeners run.
     while (seconds < options_.maxSeconds && !_GameManager::stageManager()->isLevelEnded()) {

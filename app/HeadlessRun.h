@@ -11,6 +11,7 @@ public:
         int level = 1;           // counted from 1
         float maxSeconds = 300;  // simulated
         bool autoplay = false;   // an autopilot steers; otherwise nobody does
+        bool reckless = false;   // the autopilot charges the strongest bot (a lost match)
         std::string dataDir;     // empty: the user's data folder
         std::string assetsRoot = FLOTILLA_ASSETS_DIR;
     };

@@ -4,6 +4,8 @@
 
 /// Plays the "Gameplay" scene in a window: real frame times (at most 1/20 s a frame), mouse and touch as
 /// pointers, F12 writes a screenshot into the working folder, Escape or closing the window ends it.
+/// A run that writes a screenshot at a simulated time steps in fixed 1/60 s frames instead, so a seed
+/// and the autopilot give the same picture every time.
 class WindowedRun {
 public:
     struct Options {
@@ -11,10 +13,14 @@ public:
         int level = 1;  // counted from 1
         int width = 540;
         int height = 960;
-        std::string dataDir = ":memory:";  // settings store and outboxes
+        std::string dataDir;  // settings store and outboxes; empty: the user's data folder
         std::string assetsRoot = FLOTILLA_ASSETS_DIR;
         std::string screenshotPath;  // when set: write one PNG once `screenshotAt` simulated seconds have passed, then return
         float screenshotAt = 0;
+        bool autoplay = false;  // the autopilot steers through synthetic touches
+        bool reckless = false;  // the autopilot charges the strongest bot (a lost match)
+        bool fpsLog = false;    // print the median and 95th-percentile frame times at the end
+        float maxSeconds = 0;   // stop after this much simulated time; 0: play until the window closes
     };
     explicit WindowedRun(Options options) : options_(std::move(options)) {}
     /// Returns the process exit code (1 when no window can be opened).
