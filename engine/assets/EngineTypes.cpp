@@ -64,7 +64,12 @@ void RegisterInterfaceTypes(TypeRegistry& r) {
     r.AbstractComponent<Graphic>("Graphic").Base<Behaviour>().Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
     r.Component<Text>("Text").Base<Graphic>().Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("alignment", &Text::alignment);
     r.Component<Image>("Image").Base<Graphic>().Field("sprite", &Image::sprite);
-    r.Component<Button>("Button").Base<Behaviour>().Field("interactable", &Button::interactable).Field("onClick", &Button::onClick);
+    r.Component<Button>("Button")
+        .Base<Behaviour>()
+        .Field("interactable", &Button::interactable)
+        .Field("pressedColor", &Button::pressedColor)
+        .Field("disabledColor", &Button::disabledColor)
+        .Field("onClick", &Button::onClick);
 }
 }  // namespace
 

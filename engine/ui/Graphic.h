@@ -9,6 +9,9 @@ class Graphic : public Behaviour {
 public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
+
+    /// True for graphics that only take pointer events; renderers skip them.
+    virtual bool drawsNothing() const { return false; }
 };
 
 }  // namespace engine

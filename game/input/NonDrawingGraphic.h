@@ -5,6 +5,9 @@ namespace Tindle::Runtime::InterfaceSystem {
 
 /// An invisible interface graphic: it draws nothing but is hit by pointers like any raycast target, so an
 /// element can take pointer events without an image. Renderers skip this type.
-class NonDrawingGraphic : public engine::Graphic {};
+class NonDrawingGraphic : public engine::Graphic {
+public:
+    bool drawsNothing() const override { return true; }
+};
 
 }  // namespace Tindle::Runtime::InterfaceSystem

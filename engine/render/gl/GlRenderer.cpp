@@ -18,8 +18,11 @@
 #include "engine/render/gl/GlShaders.h"
 #include "engine/render/gl/PrimitiveMeshBuilder.h"
 #include "engine/render/gl/TextLayout.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -32,6 +35,23 @@ Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 void EnableUiBlending() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// A nested canvas that is switched off hides everything under it.
+bool HiddenCanvas(const GameObject& object) {
+    const auto* canvas = object.GetComponent<Canvas>();
+    return canvas && !canvas->enabled();
+}
+
+// A graphic's colour as drawn: tinted by the button on its object and faded by the canvas renderer
+// alphas of its object and of every parent.
+Color DrawnColor(const Graphic& graphic) {
+    Color color = graphic.color;
+    if (const auto* button = graphic.GetComponent<Button>(); button && button->enabled())
+        color = color * button->tint();
+    for (const Transform* t = graphic.transform(); t; t = t->parent())
+        if (const auto* renderer = t->gameObject()->GetComponent<CanvasRenderer>()) color.a *= renderer->GetAlpha();
+    return color;
 }
 
 // The primitive a renderer draws and the colour of its first material tinted by the mesh's vertex colour;
@@ -83,8 +103,9 @@ void GlRenderer::Gather(GameObject& object, Scene3D& scene) const {
             if (DrawnMesh(*renderer, item.mesh, item.color)) scene.items.push_back(std::move(item));
         } else if (const auto* light = dynamic_cast<const Light*>(component.get()); light && light->enabled()) {
             if (!scene.light) scene.light = light;
-        } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get()); canvas && canvas->enabled()) {
-            scene.canvases.push_back(canvas);
+        } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get());
+                   canvas && canvas->enabled() && RectLayout::RootCanvas(*canvas) == canvas) {
+            scene.canvases.push_back(canvas);  // nested canvases are drawn with their root
         }
     }
     for (Transform* child : object.transform()->children()) Gather(*child->gameObject(), scene);
@@ -149,7 +170,7 @@ void GlRenderer::DrawWorldCanvas(const Canvas& canvas, const Camera& camera) {
     for (const Transform* child : canvas.transform()->children()) {
         const GameObject& object = *child->gameObject();
         const auto* rect = object.GetComponent<RectTransform>();
-        if (!object.activeInHierarchy() || !rect) continue;
+        if (!object.activeInHierarchy() || !rect || HiddenCanvas(object)) continue;
         const Vector3 scale = child->lossyScale();
         const UiFrame frame{child->position(), eye.right() * scale.x, eye.up() * scale.y};
         AddGraphics(object, {-rect->sizeDelta * rect->pivot, rect->sizeDelta * (Vector2(1) - rect->pivot)}, frame);
@@ -174,7 +195,7 @@ void GlRenderer::DrawScreenCanvas(const Canvas& canvas) {
 void GlRenderer::LayoutChildren(const GameObject& parent, const UiRect& rect, const UiFrame& frame) {
     for (const Transform* child : parent.transform()->children()) {
         const GameObject& object = *child->gameObject();
-        if (!object.activeInHierarchy()) continue;
+        if (!object.activeInHierarchy() || HiddenCanvas(object)) continue;
         const auto* layout = object.GetComponent<RectTransform>();
         const UiRect own = layout ? UiRect::Of(*layout, rect) : rect;
         const UiFrame placed =
@@ -186,11 +207,14 @@ void GlRenderer::LayoutChildren(const GameObject& parent, const UiRect& rect, co
 
 void GlRenderer::AddGraphics(const GameObject& object, const UiRect& rect, const UiFrame& frame) {
     for (const auto& component : object.components()) {
-        if (const auto* image = dynamic_cast<const Image*>(component.get()); image && image->enabled()) {
-            batch_.Add(frame, {rect, atlas_.solidUv(), atlas_.solidUv()}, image->color);
-        } else if (const auto* text = dynamic_cast<const Text*>(component.get()); text && text->enabled()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic || !graphic->enabled() || graphic->drawsNothing()) continue;
+        const Color color = DrawnColor(*graphic);
+        if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             for (const UiQuad& q : TextLayout::Layout(atlas_, text->text, static_cast<float>(text->fontSize), text->alignment, rect))
-                batch_.Add(frame, q, text->color);
+                batch_.Add(frame, q, color);
+        } else {
+            batch_.Add(frame, {rect, atlas_.solidUv(), atlas_.solidUv()}, color);
         }
     }
 }
