@@ -11,6 +11,7 @@
 #include "app/DataFolder.h"
 #include "app/FrameTimeLog.h"
 #include "app/WindowPointers.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
@@ -39,6 +40,7 @@ int WindowedRun::Run() {
                         .dataDir = options_.dataDir.empty() ? DefaultDataFolder() : options_.dataDir});
     eng.AddSystem(std::make_unique<engine::GlRenderer>(*window, options_.assetsRoot + "/fonts/DejaVuSans.ttf"));
     const auto& renderer = *eng.GetSystem<engine::GlRenderer>();
+    eng.AddSystem(engine::AudioBackend::Open(eng.assets()));
     _GameManager::currentLevel = options_.level - 1;
     eng.LoadScene("Gameplay");
 

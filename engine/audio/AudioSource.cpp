@@ -10,7 +10,10 @@ void AudioSource::Awake() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::Play() { playing_ = clip != nullptr; }
+void AudioSource::Play() {
+    playing_ = clip != nullptr;
+    if (playing_) ++playCount_;
+}
 void AudioSource::Stop() { playing_ = false; }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {

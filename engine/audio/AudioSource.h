@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     /// Plays `oneShot` once on top of whatever this source plays, at `volumeScale` of its volume.
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
     bool isPlaying() const { return playing_; }
+    /// Counts Play calls, so a backend can tell a restart from a source that keeps playing.
+    uint64_t playCount() const { return playCount_; }
+    /// Called by a backend when a non-looping source reaches the end of its clip.
+    void Finished() { playing_ = false; }
 
     /// What was asked of the source, for the backend and for tests.
     struct OneShot {
@@ -36,6 +41,7 @@ public:
 
 private:
     bool playing_ = false;
+    uint64_t playCount_ = 0;
     std::vector<OneShot> oneShots_;  // not yet handed to a backend; capped so a silent run does not grow
     int64_t oneShotCount_ = 0;
 };

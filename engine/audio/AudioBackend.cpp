@@ -1,0 +1,136 @@
+#include "engine/audio/AudioBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/OpenAlDevice.h"
+#include "engine/audio/SilentDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectUtility.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+std::unique_ptr<AudioBackend> AudioBackend::Open(const AssetDatabase& assets, const std::string& deviceName) {
+    if (auto device = OpenAlDevice::Open(deviceName)) return std::make_unique<AudioBackend>(std::move(device), assets);
+    Log::Warning("audio: no sound device could be opened; the game runs silent");
+    return std::make_unique<AudioBackend>(std::make_unique<SilentDevice>(), assets);
+}
+
+AudioBackend::AudioBackend(std::unique_ptr<AudioDevice> device, const AssetDatabase& assets)
+    : device_(std::move(device)), assets_(assets) {}
+
+AudioBackend::~AudioBackend() {
+    for (const auto& [source, s] : clips_) Release(s);
+    for (const Sounding& s : oneShots_) Release(s);
+}
+
+bool AudioBackend::silent() const { return dynamic_cast<const SilentDevice*>(device_.get()) != nullptr; }
+
+void AudioBackend::EndFrame() {
+    std::vector<AudioSource*> sources = FindObjectsOfType<AudioSource>();
+    std::erase_if(sources, [](const AudioSource* s) { return !s->isActiveAndEnabled(); });
+    ReleaseGone(sources);
+    const float dt = Time::unscaledDeltaTime();
+    FollowOneShots(dt);
+    for (AudioSource* source : sources) {
+        Follow(*source, dt);
+        for (const AudioSource::OneShot& o : source->TakeOneShots())
+            oneShots_.push_back(Start(*source, *o.clip, o.volumeScale, true));
+    }
+    PlaceListener();
+}
+
+void AudioBackend::ReleaseGone(const std::vector<AudioSource*>& sources) {
+    const std::unordered_set<const AudioSource*> live(sources.begin(), sources.end());
+    // A dead owner is checked first: a new source may have taken the address of a destroyed one.
+    const auto gone = [&](const Sounding& s) {
+        if (s.owner.get() && live.contains(s.owner.get())) return false;
+        Release(s);
+        return true;
+    };
+    std::erase_if(clips_, [&](const auto& entry) { return gone(entry.second); });
+    std::erase_if(oneShots_, gone);
+}
+
+void AudioBackend::Follow(AudioSource& source, float dt) {
+    auto it = clips_.find(&source);
+    const bool restarted = it != clips_.end() && it->second.playCount != source.playCount();
+    if (it != clips_.end() && (restarted || !source.isPlaying() || !source.clip)) {
+        Release(it->second);
+        clips_.erase(it);
+        it = clips_.end();
+    }
+    if (!source.isPlaying() || !source.clip) return;
+    if (it == clips_.end()) {
+        clips_.emplace(&source, Start(source, *source.clip, 1, false));
+        return;
+    }
+    if (!source.loop && Advance(it->second, dt, source.pitch)) {
+        source.Finished();
+        Release(it->second);
+        clips_.erase(it);
+        return;
+    }
+    Update(it->second);
+}
+
+void AudioBackend::FollowOneShots(float dt) {
+    std::erase_if(oneShots_, [&](Sounding& s) {
+        const bool over = Advance(s, dt, s.owner->pitch);
+        if (over)
+            Release(s);
+        else
+            Update(s);
+        return over;
+    });
+}
+
+AudioBackend::Sounding AudioBackend::Start(AudioSource& source, const AudioClip& clip, float volumeScale,
+                                           bool oneShot) {
+    Sounding s{.owner = &source,
+               .volumeScale = volumeScale,
+               .remaining = clip.length,
+               .timed = clip.length > 0,
+               .playCount = source.playCount(),
+               .oneShot = oneShot};
+    if (!clip.file.empty()) s.voice = device_->Start(assets_.Resolve(clip.file), Params(s));
+    return s;
+}
+
+bool AudioBackend::Advance(Sounding& s, float dt, float pitch) const {
+    if (s.voice != AudioDevice::kNoVoice && device_->Finished(s.voice)) return true;
+    s.remaining -= dt * std::abs(pitch);
+    // Without a length, a sound that reaches no device is over at once; one that does ends with its voice.
+    return s.remaining <= 0 && (s.timed || s.voice == AudioDevice::kNoVoice);
+}
+
+AudioDevice::VoiceParams AudioBackend::Params(const Sounding& s) const {
+    const AudioSource& source = *s.owner;
+    return {.gain = source.mute ? 0 : source.volume * s.volumeScale,
+            .pitch = source.pitch,
+            .loop = !s.oneShot && source.loop,
+            .position = source.transform()->position()};
+}
+
+void AudioBackend::Update(const Sounding& s) const {
+    if (s.voice != AudioDevice::kNoVoice) device_->Update(s.voice, Params(s));
+}
+
+void AudioBackend::Release(const Sounding& s) {
+    if (s.voice != AudioDevice::kNoVoice) device_->Release(s.voice);
+}
+
+void AudioBackend::PlaceListener() {
+    const AudioListener* listener = FindObjectOfType<AudioListener>();
+    if (!listener) return;
+    const Transform& t = *listener->transform();
+    device_->SetListener(t.position(), t.forward(), t.up());
+}
+
+}  // namespace engine

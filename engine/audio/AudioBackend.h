@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class AssetDatabase;
+class AudioClip;
+class AudioSource;
+
+/// Plays the scene's AudioSources on an AudioDevice. Each frame it follows every source of the loaded
+/// scenes: starts and stops its voice as isPlaying says, ends non-looping sources at the end of their clip,
+/// applies volume, pitch, mute and position, plays queued one-shots, and places the listener.
+class AudioBackend : public EngineSystem {
+public:
+    /// The backend on OpenAL (the named device, else the default one); when no device opens, one
+    /// warning and a silent device with the same bookkeeping.
+    static std::unique_ptr<AudioBackend> Open(const AssetDatabase& assets, const std::string& deviceName = {});
+
+    AudioBackend(std::unique_ptr<AudioDevice> device, const AssetDatabase& assets);
+    ~AudioBackend() override;
+
+    void EndFrame() override;
+    /// True when playing on the silent device.
+    bool silent() const;
+
+private:
+    /// A sound on the device, owned by a source: its own clip or one of its one-shots.
+    struct Sounding {
+        Ref<AudioSource> owner;
+        AudioDevice::Voice voice = AudioDevice::kNoVoice;
+        float volumeScale = 1;
+        float remaining = 0;  // seconds of the clip left to play, as its length says; unknown when 0 at start
+        bool timed = false;   // the clip's length is known
+        uint64_t playCount = 0;
+        bool oneShot = false;
+    };
+
+    void ReleaseGone(const std::vector<AudioSource*>& sources);
+    void Follow(AudioSource& source, float dt);
+    void FollowOneShots(float dt);
+    Sounding Start(AudioSource& source, const AudioClip& clip, float volumeScale, bool oneShot);
+    /// Advances a non-looping sound by `dt`; true when it has played to its end.
+    bool Advance(Sounding& s, float dt, float pitch) const;
+    AudioDevice::VoiceParams Params(const Sounding& s) const;
+    void Update(const Sounding& s) const;
+    void Release(const Sounding& s);
+    void PlaceListener();
+
+    std::unique_ptr<AudioDevice> device_;
+    const AssetDatabase& assets_;
+    std::unordered_map<const AudioSource*, Sounding> clips_;  // the sources' own clips, by source
+    std::vector<Sounding> oneShots_;
+};
+
+}  // namespace engine

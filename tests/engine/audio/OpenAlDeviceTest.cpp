@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/OpenAlDevice.h"
+#include "engine/core/LogCapture.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+// OpenAL Soft's null driver mixes into nothing, so the tests need no sound card. OpenAL Soft reads the
+// variable once, when it is first used, so it is set before main (unless the run already chose a driver).
+const bool kNullDriver = setenv("ALSOFT_DRIVERS", "null", 0) == 0;
+
+TEST(OpenAlDevice, PlaysShippedClipsAndWarnsOnceAboutAMissingFile) {
+    ASSERT_TRUE(kNullDriver);
+    auto device = engine::OpenAlDevice::Open();
+    ASSERT_NE(device, nullptr);
+    const std::filesystem::path sounds = testsupport::GameAssetsRoot() + "/sounds";
+    engine::LogCapture log;
+    for (const char* file : {"pop.wav", "water_loop.wav"}) {
+        const auto voice = device->Start(sounds / file, {.loop = true});
+        EXPECT_NE(voice, engine::AudioDevice::kNoVoice) << file;
+        EXPECT_FALSE(device->Finished(voice)) << file;
+        device->Release(voice);
+    }
+    EXPECT_EQ(device->Start(sounds / "missing.wav", {}), engine::AudioDevice::kNoVoice);
+    EXPECT_EQ(device->Start(sounds / "missing.wav", {}), engine::AudioDevice::kNoVoice);
+    EXPECT_EQ(log.Entries().size(), 1u);
+}
+
+}  // namespace
