@@ -1,14 +1,11 @@
 #include "app/WindowedRun.h"
 
-#include <cstdio>
-#include <optional>
-
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
-#include "app/Autopilot.h"
-#include "app/DataFolder.h"
 #include "app/FrameTimeLog.h"
 #include "app/WindowPointers.h"
 #include "engine/audio/AudioBackend.h"
@@ -17,8 +14,6 @@
 #include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Screenshot.h"
-#include "game/GameModule.h"
-#include "game/bootstrap/_GameManager.h"
 
 namespace {
 constexpr float kLongestFrame = 1.0f / 20;
@@ -31,21 +26,15 @@ void Save(const engine::GlRenderer& renderer, const std::string& path) {
 }  // namespace
 
 int WindowedRun::Run() {
-    InstallGame();
     const std::unique_ptr<engine::Window> window = engine::Window::Create(options_.width, options_.height, "Flotilla");
     if (!window) return 1;
-    engine::Engine eng({.assetsRoot = options_.assetsRoot,
-                        .headless = false,
-                        .seed = options_.seed,
-                        .dataDir = options_.dataDir.empty() ? DefaultDataFolder() : options_.dataDir});
-    eng.AddSystem(std::make_unique<engine::GlRenderer>(*window, options_.assetsRoot + "/fonts/DejaVuSans.ttf"));
+    engine::Engine eng(options_.match.ForEngine(false));
+    eng.AddSystem(std::make_unique<engine::GlRenderer>(*window, options_.match.assetsRoot + "/fonts/DejaVuSans.ttf"));
     const auto& renderer = *eng.GetSystem<engine::GlRenderer>();
     eng.AddSystem(engine::AudioBackend::Open(eng.assets()));
-    _GameManager::currentLevel = options_.level - 1;
-    eng.LoadScene("Gameplay");
+    options_.match.Start(eng);
 
-    std::optional<Autopilot> pilot;
-    if (options_.autoplay) pilot.emplace(eng, options_.reckless ? Autopilot::Style::Reckless : Autopilot::Style::Careful);
+    std::optional<Autopilot> pilot = options_.match.Pilot(eng);
     const bool fixedFrames = !options_.screenshotPath.empty();
     FrameTimeLog frameTimes;
     bool screenshotAsked = false;

@@ -1,6 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <string>
+
+#include "app/MatchOptions.h"
 
 /// Plays the "Gameplay" scene in a window: real frame times (at most 1/20 s a frame), mouse and touch as
 /// pointers, F12 writes a screenshot into the working folder, Escape or closing the window ends it.
@@ -9,16 +10,11 @@
 class WindowedRun {
 public:
     struct Options {
-        uint64_t seed = 1;
-        int level = 1;  // counted from 1
+        MatchOptions match;
         int width = 540;
         int height = 960;
-        std::string dataDir;  // settings store and outboxes; empty: the user's data folder
-        std::string assetsRoot = FLOTILLA_ASSETS_DIR;
         std::string screenshotPath;  // when set: write one PNG once `screenshotAt` simulated seconds have passed, then return
         float screenshotAt = 0;
-        bool autoplay = false;  // the autopilot steers through synthetic touches
-        bool reckless = false;  // the autopilot charges the strongest bot (a lost match)
         bool fpsLog = false;    // print the median and 95th-percentile frame times at the end
         float maxSeconds = 0;   // stop after this much simulated time; 0: play until the window closes
     };
