@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Bobbing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -40,6 +41,11 @@ void RegisterRenderTypes(TypeRegistry& r) {
         .Field("size", &SpriteRenderer::size);
     r.Component<BoxCollider2D>("BoxCollider2D").Base<Behaviour>().Field("size", &BoxCollider2D::size).Field("offset", &BoxCollider2D::offset);
     r.Component<Animator>("Animator").Base<Behaviour>();
+    r.Component<Bobbing>("Bobbing")
+        .Base<Behaviour>()
+        .Field("height", &Bobbing::height)
+        .Field("period", &Bobbing::period)
+        .Field("phaseParameter", &Bobbing::phaseParameter);
     r.Component<Camera>("Camera")
         .Base<Behaviour>()
         .Field("fieldOfView", &Camera::fieldOfView)

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quat.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Bobbing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/TestEngine.h"
@@ -44,4 +46,18 @@ TEST(RenderData, MainCameraRaysGoThroughTheScreenPoint) {
     EXPECT_NEAR(back.GetPoint(t).z, 3, 1e-3);
     o->SetActive(false);
     EXPECT_EQ(engine::Camera::main(), nullptr);
+}
+
+TEST(RenderData, BobbingSwingsAboutTheRestPositionInStepWithItsAnimatorPhase) {
+    engine::Engine eng(testsupport::TestOptions());
+    GameObject* o = GameObject::Create("float");
+    o->transform()->SetLocalPosition({1, 2, 3});
+    o->AddComponent<engine::Animator>()->SetFloat("startOffset", 0.25f);  // a quarter period ahead
+    auto* bob = o->AddComponent<engine::Bobbing>();
+    bob->height = 0.5f;
+    bob->period = 2;
+    eng.Advance(1.0f, 0.125f);  // half a period: sin(2 pi (0.5 + 0.25)) = -1
+    EXPECT_NEAR(o->transform()->localPosition().y, 2 - 0.5f, 1e-4);
+    EXPECT_FLOAT_EQ(o->transform()->localPosition().x, 1);
+    EXPECT_FLOAT_EQ(o->transform()->localPosition().z, 3);
 }
