@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/FrameTimeLog.h"
+#include "app/WindowKeys.h"
 #include "app/WindowPointers.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
@@ -41,6 +42,7 @@ int WindowedRun::Run() {
     window->SetEventCallback([&](const SDL_Event& e) {
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshotAsked = true;
         ForwardWindowPointer(e, *window, eng.Input());
+        ForwardWindowText(e);
     });
     auto last = std::chrono::steady_clock::now();
     while (window->PumpEvents()) {

@@ -54,6 +54,7 @@ bool Window::Forwarded(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+        case SDL_TEXTINPUT:
             return true;
         default:
             return false;

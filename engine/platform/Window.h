@@ -20,7 +20,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     /// Handles pending events. Returns false once the user closes the window or presses Escape.
-    /// Mouse, touch and key events go to the event callback.
+    /// Mouse, touch, key and text-input events go to the event callback.
     bool PumpEvents();
     void SetEventCallback(EventCallback callback) { callback_ = std::move(callback); }
 
