@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettingsData.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -41,6 +42,21 @@ void RegisterRenderTypes(TypeRegistry& r) {
         .Field("size", &SpriteRenderer::size);
     r.Component<BoxCollider2D>("BoxCollider2D").Base<Behaviour>().Field("size", &BoxCollider2D::size).Field("offset", &BoxCollider2D::offset);
     r.Component<Animator>("Animator").Base<Behaviour>();
+    r.Component<ParticleSystem>("ParticleSystem")
+        .Base<Behaviour>()
+        .Field("emissionRate", &ParticleSystem::emissionRate)
+        .Field("burst", &ParticleSystem::burst)
+        .Field("lifetime", &ParticleSystem::lifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("spread", &ParticleSystem::spread)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("endSize", &ParticleSystem::endSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("endColor", &ParticleSystem::endColor)
+        .Field("gravity", &ParticleSystem::gravity)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("loop", &ParticleSystem::loop)
+        .Field("maxParticles", &ParticleSystem::maxParticles);
     r.Component<Bobbing>("Bobbing")
         .Base<Behaviour>()
         .Field("height", &Bobbing::height)

@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/render/gl/PrimitiveMeshBuilder.h"
@@ -78,6 +79,7 @@ struct GlRenderer::Scene3D {
     };
     std::vector<Item> items;
     const Light* light = nullptr;
+    std::vector<const ParticleSystem*> particleSystems;
     std::vector<const Canvas*> canvases;
 };
 
@@ -103,6 +105,8 @@ void GlRenderer::Gather(GameObject& object, Scene3D& scene) const {
             if (DrawnMesh(*renderer, item.mesh, item.color)) scene.items.push_back(std::move(item));
         } else if (const auto* light = dynamic_cast<const Light*>(component.get()); light && light->enabled()) {
             if (!scene.light) scene.light = light;
+        } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get()); particles && particles->enabled()) {
+            scene.particleSystems.push_back(particles);
         } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get());
                    canvas && canvas->enabled() && RectLayout::RootCanvas(*canvas) == canvas) {
             scene.canvases.push_back(canvas);  // nested canvases are drawn with their root
@@ -128,6 +132,7 @@ void GlRenderer::Render() {
     atlas_.Bind();
     if (camera) {
         DrawMeshes(scene, *camera);
+        DrawParticles(scene, *camera);
         for (const Canvas* canvas : scene.canvases)
             if (canvas->renderMode == Canvas::RenderMode::WorldSpace) DrawWorldCanvas(*canvas, *camera);
     }
@@ -162,6 +167,34 @@ void GlRenderer::DrawMeshes(const Scene3D& scene, const Camera& camera) {
         lit_.Set("uColor", Vector4(item.color.r, item.color.g, item.color.b, item.color.a));
         Mesh(item.mesh).Draw();
     }
+}
+
+// Particles are squares facing the camera, blended over the opaque scene without hiding one another. They
+// take the fog on the CPU, per particle, so the interface program draws them.
+void GlRenderer::DrawParticles(const Scene3D& scene, const Camera& camera) {
+    if (scene.particleSystems.empty()) return;
+    const RenderSettingsData& settings = Engine::Current().renderSettings();
+    const Transform& eye = *camera.transform();
+    const UiRect unit{{-0.5f, -0.5f}, {0.5f, 0.5f}};
+    for (const ParticleSystem* system : scene.particleSystems) {
+        for (const ParticleSystem::Particle& p : system->particles()) {
+            Color color = system->ColorOf(p);
+            if (settings.fog) {
+                const float range = std::max(settings.fogEndDistance - settings.fogStartDistance, 1e-4f);
+                const float visible = std::clamp((settings.fogEndDistance - glm::distance(p.position, eye.position())) / range, 0.0f, 1.0f);
+                const float alpha = color.a;
+                color = Color::Lerp(settings.fogColor, color, visible);
+                color.a = alpha;
+            }
+            const float size = system->SizeOf(p);
+            batch_.Add({p.position, eye.right() * size, eye.up() * size}, {unit, atlas_.solidUv(), atlas_.solidUv()}, color);
+        }
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    EnableUiBlending();
+    batch_.Flush(ui_, camera.projectionMatrix() * camera.worldToCameraMatrix());
+    glDepthMask(GL_TRUE);
 }
 
 // Each graphic of a world-space canvas faces the camera at its object's position, sized by its scale.

@@ -46,6 +46,7 @@ private:
     struct Scene3D;
     void Gather(GameObject& object, Scene3D& scene) const;
     void DrawMeshes(const Scene3D& scene, const Camera& camera);
+    void DrawParticles(const Scene3D& scene, const Camera& camera);
     void DrawWorldCanvas(const Canvas& canvas, const Camera& camera);
     void DrawScreenCanvas(const Canvas& canvas);
     void LayoutChildren(const GameObject& parent, const UiRect& rect, const UiFrame& frame);

@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Screenshot.h"
 #include "engine/ui/Canvas.h"
@@ -171,6 +172,27 @@ TEST_F(GlRender, LinearFogFadesCubesByTheirDistance) {
     EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), Color::green()));
     near->transform()->SetPosition({0, 0, 20.5f});  // its face at 20 is half-way through the fog
     near->transform()->SetLocalScale(Vector3(1));
+    EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), Color(0.5f, 0.5f, 0)));
+}
+
+TEST_F(GlRender, ParticlesFaceTheCameraInTheirColourAndTakeTheFog) {
+    AddCamera();
+    GameObject* emitter = GameObject::Create("emitter");
+    emitter->transform()->SetPosition({0, 0, 5});
+    auto* particles = emitter->AddComponent<engine::ParticleSystem>();
+    particles->startSpeed = 0;  // they stay where they are born
+    particles->emissionRate = 0;
+    particles->startSize = particles->endSize = 3;
+    particles->startColor = particles->endColor = Color::red();
+    particles->lifetime = 10;
+    particles->burst = 5;
+    particles->Play();
+    EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), Color::red()));
+    auto& settings = engine_->renderSettings();
+    settings.fog = true;
+    settings.fogColor = Color::green();
+    settings.fogStartDistance = 0;
+    settings.fogEndDistance = 10;  // half-way through the fog at 5
     EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), Color(0.5f, 0.5f, 0)));
 }
 

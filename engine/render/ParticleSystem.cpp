@@ -1,0 +1,55 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+void ParticleSystem::Awake() {
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+    playing_ = true;
+    playedFor_ = 0;
+    owed_ = 0;
+    Emit(burst);
+}
+
+void ParticleSystem::Emit(int count) {
+    const Quaternion rotation = transform()->rotation();
+    const Vector3 origin = transform()->position();
+    for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
+        const float tilt = spread * std::sqrt(Random::value()) * Mathf::Deg2Rad;
+        const float turn = Random::Range(0.0f, 2 * Mathf::PI);
+        const Vector3 local(std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn));
+        particles_.push_back({origin, rotation * local * startSpeed, 0});
+    }
+}
+
+void ParticleSystem::Update() {
+    const float dt = Time::deltaTime();
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity.y -= gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(particles_, [&](const Particle& p) { return p.age >= lifetime; });
+    if (!playing_) return;
+    playedFor_ += dt;
+    if (!loop && playedFor_ > lifetime) return Stop();
+    owed_ += emissionRate * dt;
+    const int due = static_cast<int>(owed_);
+    owed_ -= static_cast<float>(due);
+    Emit(due);
+}
+
+float ParticleSystem::SizeOf(const Particle& p) const { return Mathf::Lerp(startSize, endSize, p.age / lifetime); }
+
+Color ParticleSystem::ColorOf(const Particle& p) const { return Color::Lerp(startColor, endColor, p.age / lifetime); }
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
+
+namespace engine {
+
+/// Simple particles: emitted from the object's position into a cone around its up axis, each living
+/// `lifetime` seconds while its size and colour move from start to end; drawn as camera-facing squares.
+/// Directions come from the engine's random generator, so a seed replays them.
+class ParticleSystem : public Behaviour {
+public:
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        float age;
+    };
+
+    float emissionRate = 10;  // particles per second while playing
+    int burst = 0;            // particles emitted at once by Play
+    float lifetime = 1;       // seconds
+    float startSpeed = 5;
+    float spread = 25;        // half-angle of the emission cone, degrees
+    float startSize = 1;
+    float endSize = 1;
+    Color startColor{1, 1, 1, 1};
+    Color endColor{1, 1, 1, 0};
+    float gravity = 0;        // world units per second squared, downwards
+    bool playOnAwake = true;
+    bool loop = true;         // false: emits for one lifetime after Play
+    int maxParticles = 1000;
+
+    void Awake() override;
+    void Update() override;
+    void Play();
+    void Stop() { playing_ = false; }
+    bool isPlaying() const { return playing_; }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
+    float SizeOf(const Particle& p) const;
+    Color ColorOf(const Particle& p) const;
+
+private:
+    void Emit(int count);
+
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    float owed_ = 0;        // fraction of a particle carried to the next frame
+    float playedFor_ = 0;
+};
+
+}  // namespace engine
