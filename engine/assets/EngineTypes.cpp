@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 
@@ -85,6 +86,7 @@ void RegisterInterfaceTypes(TypeRegistry& r) {
         .Field("referenceResolution", &Canvas::referenceResolution);
     r.AbstractComponent<Graphic>("Graphic").Base<Behaviour>().Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
     r.Component<Text>("Text").Base<Graphic>().Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("alignment", &Text::alignment);
+    r.Component<RichText>("RichText").Base<Text>();
     r.Component<Image>("Image").Base<Graphic>().Field("sprite", &Image::sprite);
     r.Component<Button>("Button")
         .Base<Behaviour>()

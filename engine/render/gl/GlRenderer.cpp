@@ -25,6 +25,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -243,7 +244,15 @@ void GlRenderer::AddGraphics(const GameObject& object, const UiRect& rect, const
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic || !graphic->enabled() || graphic->drawsNothing()) continue;
         const Color color = DrawnColor(*graphic);
-        if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+        if (const auto* rich = dynamic_cast<const RichText*>(graphic)) {
+            std::vector<size_t> sources;
+            const std::vector<Color> colors = rich->CharacterColors();
+            const auto quads = TextLayout::Layout(atlas_, rich->PlainText(), static_cast<float>(rich->fontSize), rich->alignment, rect, &sources);
+            for (size_t i = 0; i < quads.size(); ++i) {
+                const Color run = sources[i] < colors.size() ? colors[sources[i]] : Color::white();
+                batch_.Add(frame, quads[i], Color(color.r * run.r, color.g * run.g, color.b * run.b, color.a * run.a));
+            }
+        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             for (const UiQuad& q : TextLayout::Layout(atlas_, text->text, static_cast<float>(text->fontSize), text->alignment, rect))
                 batch_.Add(frame, q, color);
         } else {

@@ -49,22 +49,26 @@ float BlockTop(Text::Anchor a, const UiRect& rect, float blockHeight) {
 }  // namespace
 
 std::vector<UiQuad> TextLayout::Layout(const GlyphAtlas& atlas, const std::string& text, float fontSize,
-                                       Text::Anchor alignment, const UiRect& rect) {
+                                       Text::Anchor alignment, const UiRect& rect, std::vector<size_t>* sources) {
     const float scale = fontSize / atlas.pixelSize();
     const float lineHeight = atlas.lineHeight() * scale;
     const std::vector<std::u32string> lines = Lines(Decode(text));
     const float top = BlockTop(alignment, rect, lineHeight * static_cast<float>(lines.size()));
     std::vector<UiQuad> quads;
-    for (size_t i = 0; i < lines.size(); ++i) {
+    size_t source = 0;  // code point index in the text; each line break counts one
+    for (size_t i = 0; i < lines.size(); ++i, ++source) {
         const float baseline = top - atlas.ascender() * scale - lineHeight * static_cast<float>(i);
         float pen = LeftAligned(alignment) ? rect.min.x : (rect.min.x + rect.max.x - Width(atlas, lines[i], scale)) * 0.5f;
         for (char32_t c : lines[i]) {
             const GlyphAtlas::Glyph& g = atlas.Find(c);
             const Vector2 topLeft(pen + g.bearing.x * scale, baseline + g.bearing.y * scale);
             const Vector2 size = g.size * scale;
-            if (size.x > 0 && size.y > 0)
+            if (size.x > 0 && size.y > 0) {
                 quads.push_back({{{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, g.uvTopLeft, g.uvBottomRight});
+                if (sources) sources->push_back(source);
+            }
             pen += g.advance * scale;
+            ++source;
         }
     }
     return quads;

@@ -12,8 +12,9 @@ namespace engine {
 /// units per rasterised em, aligned as the label asks. Lines are not wrapped.
 class TextLayout {
 public:
+    /// `sources`, when given, receives for each quad the index of its character (code point) in the text.
     static std::vector<UiQuad> Layout(const GlyphAtlas& atlas, const std::string& text, float fontSize,
-                                      Text::Anchor alignment, const UiRect& rect);
+                                      Text::Anchor alignment, const UiRect& rect, std::vector<size_t>* sources = nullptr);
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestEngine.h"
 
@@ -204,6 +205,17 @@ TEST_F(GlRender, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
     AddCube({0, 0, 3}, Color::red())->transform()->SetParent(parent->transform());
     parent->SetActive(false);
     EXPECT_LT(Centroid(Frame(), Color::red()).x, 0) << "something red was drawn";
+}
+
+TEST_F(GlRender, RichTextDrawsItsColourRunsInTheirColours) {
+    AddCamera();
+    GameObject* label = AddElement(AddOverlay(), {0.5f, 0.5f}, {1080, 1920});
+    auto* rich = label->AddComponent<engine::RichText>();
+    rich->fontSize = 600;
+    rich->text = "<color=#FF0000>M</color>";
+    EXPECT_GT(Centroid(Frame(), Color::red()).x, 0) << "the coloured run is not drawn red";
+    rich->text = "M";
+    EXPECT_LT(Centroid(Frame(), Color::red()).x, 0) << "without the tag nothing is red";
 }
 
 TEST_F(GlRender, ScreenImagesSitAtTheirAnchors) {
