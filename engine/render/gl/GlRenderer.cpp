@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -194,7 +196,7 @@ void GlRenderer::DrawParticles(const Scene3D& scene, const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     EnableUiBlending();
-    batch_.Flush(ui_, camera.projectionMatrix() * camera.worldToCameraMatrix());
+    batch_.Flush(ui_, camera.projectionMatrix() * camera.worldToCameraMatrix(), atlas_.texture());
     glDepthMask(GL_TRUE);
 }
 
@@ -212,7 +214,7 @@ void GlRenderer::DrawWorldCanvas(const Canvas& canvas, const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     EnableUiBlending();
-    batch_.Flush(ui_, camera.projectionMatrix() * camera.worldToCameraMatrix());
+    batch_.Flush(ui_, camera.projectionMatrix() * camera.worldToCameraMatrix(), atlas_.texture());
     glDepthMask(GL_TRUE);
 }
 
@@ -223,7 +225,7 @@ void GlRenderer::DrawScreenCanvas(const Canvas& canvas) {
     LayoutChildren(*canvas.gameObject(), {{0, 0}, pixels / unit}, {Vector3(0), Vector3(unit, 0, 0), Vector3(0, unit, 0)});
     glDisable(GL_DEPTH_TEST);
     EnableUiBlending();
-    batch_.Flush(ui_, glm::ortho(0.0f, pixels.x, 0.0f, pixels.y, -1.0f, 1.0f));
+    batch_.Flush(ui_, glm::ortho(0.0f, pixels.x, 0.0f, pixels.y, -1.0f, 1.0f), atlas_.texture());
 }
 
 void GlRenderer::LayoutChildren(const GameObject& parent, const UiRect& rect, const UiFrame& frame) {
@@ -255,10 +257,17 @@ void GlRenderer::AddGraphics(const GameObject& object, const UiRect& rect, const
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             for (const UiQuad& q : TextLayout::Layout(atlas_, text->text, static_cast<float>(text->fontSize), text->alignment, rect))
                 batch_.Add(frame, q, color);
+        } else if (const GLuint sprite = SpriteOf(*graphic)) {
+            batch_.Add(frame, {rect, {0, 1}, {1, 0}}, color, sprite);
         } else {
             batch_.Add(frame, {rect, atlas_.solidUv(), atlas_.solidUv()}, color);
         }
     }
+}
+
+GLuint GlRenderer::SpriteOf(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    return image && !image->sprite.empty() ? sprites_.Find(Engine::Current().assets(), image->sprite) : 0;
 }
 
 const GlMesh& GlRenderer::Mesh(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "engine/render/gl/GlyphAtlas.h"
 #include "engine/render/gl/OffscreenTarget.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/SpriteCache.h"
 #include "engine/render/gl/UiBatch.h"
 #include "engine/render/gl/UiFrame.h"
 #include "engine/render/gl/UiRect.h"
@@ -19,6 +20,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class GameObject;
+class Graphic;
 class Light;
 class Window;
 
@@ -52,12 +54,15 @@ private:
     void LayoutChildren(const GameObject& parent, const UiRect& rect, const UiFrame& frame);
     void AddGraphics(const GameObject& object, const UiRect& rect, const UiFrame& frame);
     const GlMesh& Mesh(const std::string& name);
+    /// The texture of an Image's sprite, or 0 to draw its colour.
+    GLuint SpriteOf(const Graphic& graphic);
 
     Window& window_;
     ShaderProgram lit_;
     ShaderProgram ui_;
     GlyphAtlas atlas_;
     UiBatch batch_;
+    SpriteCache sprites_;
     OffscreenTarget target_;
     std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes_;
 };

@@ -46,7 +46,8 @@ void main() {
 }
 )";
 
-// Interface quads: vertex colour times the atlas coverage (the atlas's opaque block for solid rectangles).
+// Interface quads: vertex colour times the atlas coverage (the atlas's opaque block for solid rectangles),
+// or, for a sprite, times the sprite texture bound in the atlas's place.
 inline constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -65,9 +66,13 @@ inline constexpr const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
+uniform int uSprite;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+    if (uSprite != 0)
+        fragColor = vColor * texture(uAtlas, vUv);
+    else
+        fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
 }
 )";
 

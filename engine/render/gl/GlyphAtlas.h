@@ -33,6 +33,7 @@ public:
     /// A texture coordinate inside the opaque block.
     Vector2 solidUv() const { return solidUv_; }
     void Bind() const { glBindTexture(GL_TEXTURE_2D, texture_); }
+    GLuint texture() const { return texture_; }
 
 private:
     std::unordered_map<char32_t, Glyph> glyphs_;

@@ -30,7 +30,10 @@ void UiBatch::AddVertex(const Vector3& p, const Vector2& uv, const Color& c) {
     vertices_.insert(vertices_.end(), {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
 }
 
-void UiBatch::Add(const UiFrame& frame, const UiQuad& quad, const Color& color) {
+void UiBatch::Add(const UiFrame& frame, const UiQuad& quad, const Color& color, GLuint sprite) {
+    const size_t first = vertices_.size() / kFloatsPerVertex;
+    if (runs_.empty() || runs_.back().sprite != sprite) runs_.push_back({sprite, first, 0});
+    runs_.back().vertexCount += 6;
     const UiRect& r = quad.rect;
     const Vector3 bottomLeft = frame.Map(r.min), bottomRight = frame.Map({r.max.x, r.min.y});
     const Vector3 topRight = frame.Map(r.max), topLeft = frame.Map({r.min.x, r.max.y});
@@ -44,7 +47,7 @@ void UiBatch::Add(const UiFrame& frame, const UiQuad& quad, const Color& color) 
     AddVertex(topLeft, uvTopLeft, color);
 }
 
-void UiBatch::Flush(const ShaderProgram& shader, const Matrix4x4& viewProjection) {
+void UiBatch::Flush(const ShaderProgram& shader, const Matrix4x4& viewProjection, GLuint atlas) {
     if (vertices_.empty()) return;
     shader.Use();
     shader.Set("uViewProjection", viewProjection);
@@ -53,8 +56,15 @@ void UiBatch::Flush(const ShaderProgram& shader, const Matrix4x4& viewProjection
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
                  GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
+    glActiveTexture(GL_TEXTURE0);
+    for (const Run& run : runs_) {
+        glBindTexture(GL_TEXTURE_2D, run.sprite ? run.sprite : atlas);
+        shader.Set("uSprite", run.sprite ? 1 : 0);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex), static_cast<GLsizei>(run.vertexCount));
+    }
+    glBindTexture(GL_TEXTURE_2D, atlas);
     vertices_.clear();
+    runs_.clear();
 }
 
 }  // namespace engine

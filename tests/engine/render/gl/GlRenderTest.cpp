@@ -17,6 +17,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Screenshot.h"
 #include "engine/ui/Canvas.h"
+#include "engine/core/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -216,6 +217,25 @@ TEST_F(GlRender, RichTextDrawsItsColourRunsInTheirColours) {
     EXPECT_GT(Centroid(Frame(), Color::red()).x, 0) << "the coloured run is not drawn red";
     rich->text = "M";
     EXPECT_LT(Centroid(Frame(), Color::red()).x, 0) << "without the tag nothing is red";
+}
+
+TEST_F(GlRender, ImageSpritesAreDrawnTintedAndUnreadableOnesAsTheirColour) {
+    AddCamera();
+    GameObject* element = AddElement(AddOverlay(), {0.5f, 0.5f}, {600, 600});
+    auto* image = element->AddComponent<engine::Image>();
+    image->color = Color::red();
+    image->sprite = "textures/round.png";  // a white disc on transparent
+    engine::Screenshot shot = Frame();
+    EXPECT_TRUE(Near(shot.At(kWidth / 2, kHeight / 2), Color::red())) << "the disc's centre takes the tint";
+    const int half = static_cast<int>(600.0f * kWidth / 1080 / 2);
+    EXPECT_TRUE(Near(shot.At(kWidth / 2 - half + 1, kHeight / 2 - half + 1), kBackground)) << "the corner is transparent";
+
+    engine::LogCapture log;
+    image->sprite = "textures/none.png";
+    shot = Frame();
+    Frame();
+    EXPECT_TRUE(Near(shot.At(kWidth / 2 - half + 1, kHeight / 2 - half + 1), Color::red())) << "drawn as its colour";
+    EXPECT_EQ(log.Entries().size(), 1u);
 }
 
 TEST_F(GlRender, ScreenImagesSitAtTheirAnchors) {
