@@ -16,7 +16,6 @@ int HeadlessRun::Run() {
     options_.match.Start(eng);
     std::optional<Autopilot> pilot = options_.match.Pilot(eng);
     float seconds = 0;
-    // The outcome is announced after the result delay; a frame more lets its listeners run.
     while (seconds < options_.maxSeconds && !_GameManager::stageManager()->isLevelEnded()) {
         if (pilot) pilot->Drive();
         eng.Step(kFrame);

@@ -90,7 +90,9 @@ std::shared_ptr<DataAsset> AssetDatabase::LoadDataAsset(const std::string& path,
 
 void AssetDatabase::LoadScene(const std::string& name, World& w) {
     const std::string path = "scenes/" + name + ".scene.json";
-    const Json doc = ReadJson(path);
+    auto cached = scenes_.find(path);  // a scene is read once, however often it is loaded again
+    if (cached == scenes_.end()) cached = scenes_.emplace(path, ReadJson(path)).first;
+    const Json& doc = cached->second;
     if (!doc.is_object() || !doc.contains("objects")) throw LoadError(path, "", "a scene file needs an \"objects\" list");
     for (const auto& [key, value] : doc.items())
         if (key != "objects" && key != "renderSettings") throw LoadError(path, "/" + key, "unknown key");

@@ -18,9 +18,9 @@ class TypeRegistry;
 class World;
 
 /// Loads the JSON files under the assets root: data assets (cached, shared), prefab templates (cached
-/// as dormant hierarchies that Instantiate copies), scenes, and text resources. Paths are relative to
-/// the root and never leave it. Every problem is a LoadError naming the file, the JSON location and
-/// the reason.
+/// as dormant hierarchies that Instantiate copies), scenes (parsed once), and text resources. Paths are
+/// relative to the root and never leave it. Every problem is a LoadError naming the file, the JSON
+/// location and the reason.
 class AssetDatabase {
 public:
     AssetDatabase(std::string root, const TypeRegistry& types);
@@ -47,6 +47,7 @@ private:
     std::string root_;
     std::unordered_map<std::string, std::shared_ptr<DataAsset>> dataAssets_;
     std::unordered_map<std::string, Ref<GameObject>> prefabs_;
+    std::unordered_map<std::string, Json> scenes_;  // parsed scene files
     std::vector<std::string> loading_;  // prefabs being loaded, to catch a prefab that contains itself
 };
 

@@ -43,12 +43,15 @@ Vector2 RectLayout::AnchorReference(const RectTransform& rect, const Rect& paren
     return anchorMin + (anchorMax - anchorMin) * rect.pivot;
 }
 
-Rect RectLayout::CanvasRect(const RectTransform& rect) {
-    if (rect.GetComponent<Canvas>()) return CanvasArea(rect);
-    const Rect parent = ParentCanvasRect(rect);
+Rect RectLayout::Place(const RectTransform& rect, const Rect& parent) {
     const Vector2 size = parent.size * (rect.anchorMax - rect.anchorMin) + rect.sizeDelta;
     const Vector2 pivot = AnchorReference(rect, parent) + rect.anchoredPosition;
     return Rect{pivot - size * rect.pivot, size};
+}
+
+Rect RectLayout::CanvasRect(const RectTransform& rect) {
+    if (rect.GetComponent<Canvas>()) return CanvasArea(rect);
+    return Place(rect, ParentCanvasRect(rect));
 }
 
 Rect RectLayout::ScreenRect(const RectTransform& rect) {

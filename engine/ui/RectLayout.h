@@ -22,6 +22,8 @@ public:
     /// Pixels per canvas unit for the rectangle's root canvas (1 without a canvas).
     static float ScaleFactorOf(const RectTransform& rect);
     static Rect ScreenRect(const RectTransform& rect);
+    /// Where the rectangle lies inside its parent's rectangle (canvas units).
+    static Rect Place(const RectTransform& rect, const Rect& parent);
     /// Screen position of the rectangle's pivot.
     static Vector2 ScreenPivot(const RectTransform& rect);
     /// The anchoredPosition that puts the rectangle's pivot on the screen point.

@@ -118,8 +118,7 @@ void Character::SpawnNewUnit() {
                 PlusUnits(UnitKinds::Pistol);
                 plate.SpawnNewUnitOnThisPlate(UnitKinds::Pistol);
             }
-            RefreshLabel();
-            return;
+            return;  // PlusUnits has refreshed the label with the three counters
         }
     }
     floatingUnitTemp = nullptr;

@@ -13,8 +13,7 @@ struct UiRect {
     Vector2 size() const { return max - min; }
     Vector2 PointAt(const Vector2& normalized) const { return min + size() * normalized; }
 
-    /// Where a RectTransform lies inside its parent's rectangle: its anchors span part of the parent, the
-    /// size delta grows that span, and the anchored position moves its pivot from the anchors' point.
+    /// Where a RectTransform lies inside its parent's rectangle (RectLayout::Place).
     static UiRect Of(const RectTransform& rect, const UiRect& parent);
 };
 
