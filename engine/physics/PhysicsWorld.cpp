@@ -26,7 +26,6 @@ constexpr int kStaticGroup = 2;
 constexpr int kTriggerGroup = 4;
 // Shapes closer than this count as touching in overlap tests.
 constexpr float kTouchDistance = 1e-4f;
-constexpr float kMinimumMass = 1e-7f;
 
 uint64_t Mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
 
@@ -229,7 +228,7 @@ void PhysicsWorld::ConfigureBody(Rigidbody& rb) {
     if (kindChanges) SetInWorld(rb, false);
     const int kinematicFlag = btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setCollisionFlags(rb.isKinematic_ ? body.getCollisionFlags() | kinematicFlag : body.getCollisionFlags() & ~kinematicFlag);
-    const float mass = rb.isKinematic_ ? 0.0f : std::max(rb.mass_, kMinimumMass);
+    const float mass = rb.isKinematic_ ? 0.0f : rb.mass_;
     btVector3 inertia(0, 0, 0);
     if (mass > 0) p.compound->calculateLocalInertia(mass, inertia);
     body.setMassProps(mass, inertia);

@@ -21,7 +21,7 @@ void Rigidbody::Reconfigure() {
 }
 
 void Rigidbody::SetMass(float value) {
-    mass_ = value;
+    mass_ = value > kMinimumMass ? value : kMinimumMass;
     Reconfigure();
 }
 

@@ -16,6 +16,9 @@ public:
     Rigidbody();
     ~Rigidbody() override;
 
+    /// The lightest mass the simulation takes; SetMass raises anything lighter (zero, negative, NaN) to it.
+    static constexpr float kMinimumMass = 1e-7f;
+
     float mass() const { return mass_; }
     void SetMass(float value);
     /// Linear drag: each step the velocity is scaled by 1 / (1 + drag * dt).

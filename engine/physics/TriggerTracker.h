@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -8,10 +9,14 @@ namespace engine {
 
 class Behaviour;
 class Collider;
+struct LifeBlock;
 
 /// Remembers which trigger pairs overlap and turns each step's overlaps into OnTriggerEnter, Stay and
 /// Exit. Both colliders' objects get the message, every Behaviour on them, with the other collider.
 /// Order: ended pairs first, then new and lasting pairs, each by (first, second) creation order.
+/// Any handler may take any collider out of the simulation or destroy any object, its own included:
+/// a pair's messages stop once either collider is gone (or, for enter and stay, the pair has ended),
+/// and the walk goes on over the pairs still inside.
 class TriggerTracker {
 public:
     /// Two overlapping colliders, `a` created before `b`.
@@ -27,15 +32,27 @@ public:
 
 private:
     using Key = std::pair<int64_t, int64_t>;
+    /// Which sides of a pair a message is for: a handler may end a pair between its two sides.
+    enum Sides : uint8_t { kNoSide = 0, kSideA = 1, kSideB = 2, kBothSides = 3 };
     struct Contact {
         Pair pair;
-        bool entered = false;  // OnTriggerEnter was sent
+        uint8_t entered = kNoSide;  // the sides that got OnTriggerEnter
+    };
+
+    using Message = void (Behaviour::*)(Collider&);
+    /// One pair's message on its way; it holds its own copy of the pair, whose entry may go meanwhile.
+    struct Delivery {
+        Pair pair;
+        std::shared_ptr<LifeBlock> a, b;
+        const Key* live;  // when set, delivered only while that pair is still inside (and noted there)
     };
 
     static Key KeyOf(const Pair& pair);
-    /// Sends `message` to both sides; with `live`, only while that pair is still inside.
-    void Send(const Pair& pair, void (Behaviour::*message)(Collider&), const Key* live);
-    void SendTo(Collider& target, Collider& other, void (Behaviour::*message)(Collider&), const Key* live);
+    /// Sends `message` to the given sides; with `live`, only while that pair is still inside, and each
+    /// side is noted there as entered before its handlers run.
+    void Send(const Pair& pair, Message message, const Key* live, uint8_t sides);
+    void SendTo(const Delivery& delivery, uint8_t side, Collider& target, Collider& other, Message message);
+    bool StillDue(const Delivery& delivery) const;
 
     std::map<Key, Contact> inside_;
 };

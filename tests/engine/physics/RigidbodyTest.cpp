@@ -60,6 +60,23 @@ TEST(Rigidbody, EachForceModeMatchesItsClosedForm) {
     }
 }
 
+TEST(Rigidbody, MassBelowTheMinimumActsAsTheMinimum) {
+    const float masses[] = {0, -2, -INFINITY, NAN, engine::Rigidbody::kMinimumMass / 2};
+    for (const float mass : masses) {
+        SCOPED_TRACE(mass);
+        engine::Engine eng(testsupport::TestOptions());
+        auto* body = AddFloatingBody(Spawn("body", {0, 0, 0}));
+        AddBox(body->gameObject());
+        body->SetMass(mass);
+        EXPECT_EQ(body->mass(), engine::Rigidbody::kMinimumMass);
+        // An impulse of the minimum mass times 1 m/s gives 1 m/s, a force over one step dt times that.
+        body->AddForce({engine::Rigidbody::kMinimumMass, 0, 0}, ForceMode::Impulse);
+        body->AddForce({0, engine::Rigidbody::kMinimumMass, 0}, ForceMode::Force);
+        eng.Step(kDt);
+        ExpectVectorNear(body->velocity(), {1, kDt, 0}, 1e-4f);
+    }
+}
+
 TEST(Rigidbody, ForcesAreClearedAfterTheStep) {
     engine::Engine eng(testsupport::TestOptions());
     auto* body = AddFloatingBody(Spawn("body", {0, 0, 0}));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectUtility.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
@@ -52,7 +54,102 @@ struct ZoneScene {
     }
 };
 
+/// Runs `act` once, at the first OnTriggerEnter that names `other`.
+class ActOnEnter : public engine::Behaviour {
+public:
+    std::string other;
+    std::function<void()> act;
+    void OnTriggerEnter(Collider& collider) override {
+        if (collider.name() != other || !act) return;
+        std::exchange(act, nullptr)();
+    }
+};
+
+/// The zone and three balls inside it, side by side, all entering in the same step.
+struct CrowdedZone {
+    engine::Engine eng{testsupport::TestOptions()};
+    GameObject* zone = Spawn("zone", {0, 0, 0});
+    engine::BoxCollider* zoneCollider = AddBox(zone, {2, 2, 2}, true);
+    std::map<std::string, engine::Ref<TriggerLog>> logs{{"zone", zone->AddComponent<TriggerLog>()}};
+    std::map<std::string, GameObject*> balls;
+
+    CrowdedZone() {
+        const Vector3 places[] = {{-0.6f, 0, 0}, {0.6f, 0, 0}, {0, 0, 0.9f}};
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "ball" + std::to_string(i + 1);
+            GameObject* ball = Spawn(name, places[i]);
+            ball->AddComponent<engine::SphereCollider>();
+            logs[name] = ball->AddComponent<TriggerLog>();
+            AddFloatingBody(ball);
+            balls[name] = ball;
+        }
+    }
+    /// The logs whose objects still exist.
+    std::map<std::string, std::vector<std::string>> Lines() const {
+        std::map<std::string, std::vector<std::string>> out;
+        for (const auto& [name, log] : logs)
+            if (log) out[name] = log->lines;
+        return out;
+    }
+};
+
 }  // namespace
+
+TEST(TriggerZone, HandlersMayTakeAnyColliderOutWhileMessagesAreSent) {
+    using Lines = std::map<std::string, std::vector<std::string>>;
+    struct Case {
+        const char* name;
+        const char* actor;  // whose OnTriggerEnter acts
+        const char* meeting;
+        std::function<void(CrowdedZone&)> act;
+        Lines expected;  // after two steps, for the objects that still exist
+    };
+    const auto disable = [](const char* ball) {
+        return [ball](CrowdedZone& z) { z.balls.at(ball)->GetComponent<engine::SphereCollider>()->SetEnabled(false); };
+    };
+    const Case cases[] = {
+        {"the zone disables the ball it meets", "zone", "ball2", disable("ball2"),
+         {{"zone", {"enter ball1", "enter ball2", "exit ball2", "enter ball3", "stay ball1", "stay ball3"}},
+          {"ball1", {"enter zone", "stay zone"}},
+          {"ball2", {}},
+          {"ball3", {"enter zone", "stay zone"}}}},
+        {"the zone deactivates a ball it met before", "zone", "ball2", [](CrowdedZone& z) { z.balls.at("ball1")->SetActive(false); },
+         {{"zone", {"enter ball1", "enter ball2", "exit ball1", "enter ball3", "stay ball2", "stay ball3"}},
+          {"ball1", {"enter zone", "exit zone"}},
+          {"ball2", {"enter zone", "stay zone"}},
+          {"ball3", {"enter zone", "stay zone"}}}},
+        {"the zone disables a ball not reached yet", "zone", "ball2", disable("ball3"),
+         {{"zone", {"enter ball1", "enter ball2", "stay ball1", "stay ball2"}},
+          {"ball1", {"enter zone", "stay zone"}},
+          {"ball2", {"enter zone", "stay zone"}},
+          {"ball3", {}}}},
+        {"the zone disables itself", "zone", "ball2", [](CrowdedZone& z) { z.zoneCollider->SetEnabled(false); },
+         {{"zone", {"enter ball1", "enter ball2", "exit ball1", "exit ball2"}},
+          {"ball1", {"enter zone", "exit zone"}},
+          {"ball2", {}},
+          {"ball3", {}}}},
+        {"a ball deactivates itself", "ball2", "zone", [](CrowdedZone& z) { z.balls.at("ball2")->SetActive(false); },
+         {{"zone", {"enter ball1", "enter ball2", "exit ball2", "enter ball3", "stay ball1", "stay ball3"}},
+          {"ball1", {"enter zone", "stay zone"}},
+          {"ball2", {"enter zone", "exit zone"}},
+          {"ball3", {"enter zone", "stay zone"}}}},
+        {"a ball destroys itself", "ball2", "zone", [](CrowdedZone& z) { engine::Destroy(z.balls.at("ball2")); },
+         {{"zone", {"enter ball1", "enter ball2", "enter ball3", "exit ball2", "stay ball1", "stay ball3"}},
+          {"ball1", {"enter zone", "stay zone"}},
+          {"ball3", {"enter zone", "stay zone"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CrowdedZone z;
+        GameObject* actor = c.actor == std::string("zone") ? z.zone : z.balls.at(c.actor);
+        auto* trigger = actor->AddComponent<ActOnEnter>();
+        trigger->other = c.meeting;
+        trigger->act = [&z, &c] { c.act(z); };
+        z.eng.Step(0.02f);
+        z.eng.Step(0.02f);
+        EXPECT_EQ(z.Lines(), c.expected);
+    }
+}
 
 TEST(TriggerZone, BallPassingThroughEntersStaysAndExits) {
     ZoneScene s;
