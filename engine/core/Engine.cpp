@@ -9,6 +9,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ Engine::Engine(EngineOptions options)
     if (current) throw std::logic_error("an Engine is already running; destroy it before creating another");
     current = this;
     AddSystem(std::make_unique<PhysicsWorld>(world_));
+    AddSystem(std::make_unique<TweenSystem>(time_));
     try {
         RegisterEngineTypes(*types_);
         for (const EngineModule& m : Modules()) {
