@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "engine/core/Engine.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputQueue.h"
 #include "engine/math/Vec3.h"
+#include "engine/runtime/Engine.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"

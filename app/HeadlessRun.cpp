@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/MatchSummary.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/_GameManager.h"
 

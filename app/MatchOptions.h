@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Autopilot.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 /// What the headless and the windowed ways of playing share: which level, which seed, who steers, where
 /// the assets and the saved data are.

@@ -10,11 +10,11 @@
 #include "app/WindowKeys.h"
 #include "app/WindowPointers.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Screenshot.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 constexpr float kLongestFrame = 1.0f / 20;

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "game/GameModule.h"
 
 namespace {

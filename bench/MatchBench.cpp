@@ -6,8 +6,8 @@
 
 #include "app/Autopilot.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "game/GameModule.h"
 #include "game/bootstrap/GameConfig.h"
 #include "game/bootstrap/StageManager.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

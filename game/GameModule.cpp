@@ -1,6 +1,6 @@
 #include "game/GameModule.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/MatchTypes.h"
 #include "game/bootstrap/BootstrapTypes.h"
 #include "game/bootstrap/_GameManager.h"

@@ -1,7 +1,7 @@
 #include "engine/assets/ActionEvent.h"
 
 #include "engine/assets/TypeRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ namespace {
 void RunPersistentCall(const PersistentCall& call) {
     GameObject* target = call.target.get();
     if (!target) return;
-    const TypeInfo* info = Engine::Current().types().Find(call.type);
+    const TypeInfo* info = EngineContext::Current().Get<TypeRegistry>().Find(call.type);
     auto method = info ? info->methods.find(call.method) : decltype(info->methods.end()){};
     if (!info || method == info->methods.end()) {
         Log::Error("\"{}\" has no bindable method {}.{}", target->name(), call.type, call.method);

@@ -6,11 +6,12 @@
 
 #include "engine/assets/HierarchyReader.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSettingsData.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ AssetDatabase::AssetDatabase(std::string root, const TypeRegistry& types) : type
 
 AssetDatabase::~AssetDatabase() = default;
 
-World& AssetDatabase::world() const { return Engine::Current().world(); }
+World& AssetDatabase::world() const { return EngineContext::Current().world(); }
 
 std::filesystem::path AssetDatabase::Resolve(const std::string& path) const {
     const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
@@ -101,7 +102,7 @@ void AssetDatabase::LoadScene(const std::string& name, World& w) {
         if (!doc["renderSettings"].is_object()) ctx.Fail("expected an object");
         RenderSettingsData settings;
         types_.Get(typeid(RenderSettingsData)).ReadFields(&settings, doc["renderSettings"], ctx, true);
-        Engine::Current().renderSettings() = settings;
+        EngineContext::Current().Get<RenderSettingsData>() = settings;
     }
     HierarchyReader reader(w, *this, types_, path);
     w.BeginBuild();

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ObjectCloner.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -17,9 +17,9 @@ struct Placement {
 /// Clones inside a build so the copy wakes as a whole, after its fields are set.
 template <class Pick>
 Object* CloneAndWake(const GameObject& source, Placement at, Pick pick) {
-    Engine& engine = Engine::Current();
+    EngineContext& engine = EngineContext::Current();
     World& world = engine.world();
-    ObjectCloner cloner(world, engine.types());
+    ObjectCloner cloner(world, engine.Get<TypeRegistry>());
     world.BeginBuild();
     GameObject* copy = nullptr;
     try {

@@ -1,10 +1,11 @@
 #include "engine/core/Application.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ApplicationSettings.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 
-int Application::targetFrameRate() { return Engine::Current().applicationSettings().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { Engine::Current().applicationSettings().targetFrameRate = fps; }
+int Application::targetFrameRate() { return EngineContext::Current().applicationSettings().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { EngineContext::Current().applicationSettings().targetFrameRate = fps; }
 
 }  // namespace engine

@@ -1,30 +1,32 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    World& world = Engine::Current().world();
+    World& world = EngineContext::Current().world();
     if (!world.building()) world.Refresh(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
 
 void Behaviour::InvokeCall(const std::string& name, std::function<void()> call, float delay, float rate) {
-    Engine::Current().scheduler().Invoke(*this, name, std::move(call), delay, rate);
+    EngineContext::Current().scheduler().Invoke(*this, name, std::move(call), delay, rate);
 }
-void Behaviour::CancelInvoke(const std::string& name) { Engine::Current().scheduler().CancelInvoke(*this, &name); }
-void Behaviour::CancelInvoke() { Engine::Current().scheduler().CancelInvoke(*this, nullptr); }
-bool Behaviour::IsInvoking(const std::string& name) const { return Engine::Current().scheduler().IsInvoking(*this, &name); }
-bool Behaviour::IsInvoking() const { return Engine::Current().scheduler().IsInvoking(*this, nullptr); }
+void Behaviour::CancelInvoke(const std::string& name) { EngineContext::Current().scheduler().CancelInvoke(*this, &name); }
+void Behaviour::CancelInvoke() { EngineContext::Current().scheduler().CancelInvoke(*this, nullptr); }
+bool Behaviour::IsInvoking(const std::string& name) const { return EngineContext::Current().scheduler().IsInvoking(*this, &name); }
+bool Behaviour::IsInvoking() const { return EngineContext::Current().scheduler().IsInvoking(*this, nullptr); }
 
 void Behaviour::StartCoroutine(const std::string& name, Routine routine) {
-    Engine::Current().scheduler().StartCoroutine(*this, name, std::move(routine));
+    EngineContext::Current().scheduler().StartCoroutine(*this, name, std::move(routine));
 }
-void Behaviour::StopCoroutine(const std::string& name) { Engine::Current().scheduler().StopCoroutine(*this, &name); }
-void Behaviour::StopAllCoroutines() { Engine::Current().scheduler().StopCoroutine(*this, nullptr); }
+void Behaviour::StopCoroutine(const std::string& name) { EngineContext::Current().scheduler().StopCoroutine(*this, &name); }
+void Behaviour::StopAllCoroutines() { EngineContext::Current().scheduler().StopCoroutine(*this, nullptr); }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -13,7 +13,7 @@ GameObject::GameObject(World& world, std::string name, Scene* scene) : world_(wo
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name) {
-    World& world = Engine::Current().world();
+    World& world = EngineContext::Current().world();
     return world.CreateObject(name, &world.activeScene());
 }
 
@@ -28,7 +28,7 @@ bool WalkActive(GameObject& object, Visit&& visit) {
 }
 template <class Visit>
 void WalkLoaded(Visit&& visit) {
-    for (Scene* scene : Engine::Current().world().loadedScenes())
+    for (Scene* scene : EngineContext::Current().world().loadedScenes())
         for (GameObject* root : scene->roots())
             if (WalkActive(*root, visit)) return;
 }

@@ -1,8 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ void DontDestroyOnLoad(GameObject* object);
 template <class T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
-    for (Scene* scene : Engine::Current().world().loadedScenes())
+    for (Scene* scene : EngineContext::Current().world().loadedScenes())
         for (GameObject* root : scene->roots())
             for (T* t : root->GetComponentsInChildren<T>()) out.push_back(t);
     return out;
@@ -23,7 +24,7 @@ std::vector<T*> FindObjectsOfType() {
 
 template <class T>
 T* FindObjectOfType() {
-    for (Scene* scene : Engine::Current().world().loadedScenes())
+    for (Scene* scene : EngineContext::Current().world().loadedScenes())
         for (GameObject* root : scene->roots())
             if (T* t = root->GetComponentInChildren<T>()) return t;
     return nullptr;

@@ -2,14 +2,15 @@
 
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ApplicationSettings.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 
-int QualitySettings::vSyncCount() { return Engine::Current().applicationSettings().vSyncCount; }
+int QualitySettings::vSyncCount() { return EngineContext::Current().applicationSettings().vSyncCount; }
 void QualitySettings::SetVSyncCount(int count) {
     if (count < 0 || count > 4) throw std::out_of_range("vSyncCount must be 0..4");
-    Engine::Current().applicationSettings().vSyncCount = count;
+    EngineContext::Current().applicationSettings().vSyncCount = count;
 }
 
 }  // namespace engine

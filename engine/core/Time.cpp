@@ -2,12 +2,13 @@
 
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
+#include "engine/core/TimeState.h"
 
 namespace engine {
 
 namespace {
-TimeState& State() { return Engine::Current().time(); }
+TimeState& State() { return EngineContext::Current().time(); }
 }  // namespace
 
 float Time::time() { return static_cast<float>(State().inFixedStep ? State().fixedTime : State().time); }

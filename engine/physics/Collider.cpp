@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -12,7 +13,7 @@ void Collider::SetIsTrigger(bool value) {
     if (isTrigger_ == value) return;
     isTrigger_ = value;
     // Moves the collider between compound, static and trigger at the next sync.
-    if (proxy_.registered) Engine::Current().world().StructureChanged();
+    if (proxy_.registered) EngineContext::Current().world().StructureChanged();
 }
 
 void Collider::SetCenter(const Vector3& value) {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -183,7 +183,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
-    auto* physics = Engine::Current().GetSystem<PhysicsWorld>();
+    auto* physics = EngineContext::Current().Find<PhysicsWorld>();
     if (!physics) throw std::logic_error("the running engine has no physics world");
     return *physics;
 }

@@ -1,19 +1,19 @@
 #include "engine/platform/JsonUtility.h"
 
 #include "engine/assets/TypeRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 
 std::string JsonUtility::ToJson(const void* record, const std::type_info& type) {
-    const TypeRegistry& types = Engine::Current().types();
+    const TypeRegistry& types = EngineContext::Current().Get<TypeRegistry>();
     Json out = Json::object();
     types.Get(type).WriteFields(record, out, WriteContext{types});
     return out.dump();
 }
 
 void JsonUtility::FromJsonOverwrite(const std::string& text, void* record, const std::type_info& type) {
-    const TypeRegistry& types = Engine::Current().types();
+    const TypeRegistry& types = EngineContext::Current().Get<TypeRegistry>();
     const TypeInfo& info = types.Get(type);
     Json value;
     try {

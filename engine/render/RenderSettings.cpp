@@ -1,11 +1,12 @@
 #include "engine/render/RenderSettings.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
+#include "engine/render/RenderSettingsData.h"
 
 namespace engine {
 
 namespace {
-RenderSettingsData& Data() { return Engine::Current().renderSettings(); }
+RenderSettingsData& Data() { return EngineContext::Current().Get<RenderSettingsData>(); }
 }  // namespace
 
 bool RenderSettings::fog() { return Data().fog; }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/TimeState.h"
 
@@ -33,7 +33,7 @@ const char* PropertyName(TweenTarget::Property property) {
 
 TweenSystem::TweenSystem(const TimeState& time) : time_(time), id_(NextSystemId()) {}
 
-TweenSystem* TweenSystem::Find() { return Engine::HasCurrent() ? Engine::Current().GetSystem<TweenSystem>() : nullptr; }
+TweenSystem* TweenSystem::Find() { return EngineContext::IsInstalled() ? EngineContext::Current().Find<TweenSystem>() : nullptr; }
 
 TweenSystem& TweenSystem::Current() {
     TweenSystem* system = Find();

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/InputQueue.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/Canvas.h"
@@ -30,7 +31,7 @@ namespace {
 // Live root canvases drawn over the screen, in drawing order (lowest sortingOrder first, then hierarchy order).
 std::vector<Canvas*> ScreenCanvases() {
     std::vector<Canvas*> canvases;
-    for (Scene* scene : Engine::Current().world().loadedScenes())
+    for (Scene* scene : EngineContext::Current().world().loadedScenes())
         for (GameObject* root : scene->roots())
             for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
                 if (canvas->enabled() && canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay &&
@@ -59,7 +60,7 @@ std::vector<Ref<GameObject>> SelfAndAncestors(GameObject* object) {
 
 }  // namespace
 
-EventSystem& EventSystem::current() { return Engine::Current().eventSystem(); }
+EventSystem& EventSystem::current() { return EngineContext::Current().Get<EventSystem>(); }
 
 GameObject* EventSystem::Raycast(Vector2 screenPosition) const {
     GameObject* hit = nullptr;

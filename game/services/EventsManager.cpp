@@ -1,6 +1,6 @@
 #include "game/services/EventsManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AnalyticsClient.h"
 
@@ -79,7 +79,7 @@ void EventsManager::LogEvent(const Params& params) {
 }
 
 void EventsManager::Send(const std::string& name, const Params& params) {
-    engine::AnalyticsClient& client = engine::Engine::Current().Analytics();
+    engine::AnalyticsClient& client = engine::EngineContext::Current().Get<engine::AnalyticsClient>();
     client.ReportEvent(name, params);
     client.SendEventsBuffer();
 }

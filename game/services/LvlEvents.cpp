@@ -5,7 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/EngineContext.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/_GameManager.h"
 #include "game/services/EventsManager.h"
@@ -18,7 +19,7 @@ constexpr int32_t kLevelLoop = 1;
 
 std::string LevelName(int32_t level) { return "Level_" + std::to_string(level); }
 
-engine::Clock::TimePoint Now() { return engine::Engine::Current().clock().Now(); }
+engine::Clock::TimePoint Now() { return engine::EngineContext::Current().clock().Now(); }
 
 /// Truncated toward zero; saturated so a start time that was never set cannot overflow the conversion.
 int32_t WholeSecondsSince(engine::Clock::TimePoint start) {

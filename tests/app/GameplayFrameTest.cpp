@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "app/Autopilot.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Screenshot.h"
+#include "engine/runtime/Engine.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "app/WindowKeys.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/InputField.h"
 #include "tests/support/TestEngine.h"
 

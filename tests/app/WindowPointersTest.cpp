@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "app/WindowPointers.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
+#include "engine/runtime/Engine.h"
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"
 #include "game/rafts/Player.h"

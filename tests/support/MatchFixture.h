@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/math/MathTypes.h"
+#include "engine/runtime/Engine.h"
 #include "tests/support/TestEngine.h"
 
 class Character;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"

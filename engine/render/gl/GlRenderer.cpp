@@ -6,16 +6,18 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettingsData.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/render/gl/PrimitiveMeshBuilder.h"
@@ -124,7 +126,7 @@ void GlRenderer::Render() {
     target_.Bind(scaled(Screen::width()), scaled(Screen::height()));
 
     Scene3D scene;
-    for (engine::Scene* s : Engine::Current().world().loadedScenes())
+    for (engine::Scene* s : EngineContext::Current().world().loadedScenes())
         for (GameObject* root : s->roots()) Gather(*root, scene);
 
     const Camera* camera = Camera::main();
@@ -152,7 +154,7 @@ void GlRenderer::DrawMeshes(const Scene3D& scene, const Camera& camera) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    const RenderSettingsData& settings = Engine::Current().renderSettings();
+    const RenderSettingsData& settings = EngineContext::Current().Get<RenderSettingsData>();
     lit_.Use();
     lit_.Set("uViewProjection", camera.projectionMatrix() * camera.worldToCameraMatrix());
     lit_.Set("uCameraPosition", camera.transform()->position());
@@ -176,7 +178,7 @@ void GlRenderer::DrawMeshes(const Scene3D& scene, const Camera& camera) {
 // take the fog on the CPU, per particle, so the interface program draws them.
 void GlRenderer::DrawParticles(const Scene3D& scene, const Camera& camera) {
     if (scene.particleSystems.empty()) return;
-    const RenderSettingsData& settings = Engine::Current().renderSettings();
+    const RenderSettingsData& settings = EngineContext::Current().Get<RenderSettingsData>();
     const Transform& eye = *camera.transform();
     const UiRect unit{{-0.5f, -0.5f}, {0.5f, 0.5f}};
     for (const ParticleSystem* system : scene.particleSystems) {
@@ -267,7 +269,7 @@ void GlRenderer::AddGraphics(const GameObject& object, const UiRect& rect, const
 
 GLuint GlRenderer::SpriteOf(const Graphic& graphic) {
     const auto* image = dynamic_cast<const Image*>(&graphic);
-    return image && !image->sprite.empty() ? sprites_.Find(Engine::Current().assets(), image->sprite) : 0;
+    return image && !image->sprite.empty() ? sprites_.Find(EngineContext::Current().Get<AssetDatabase>(), image->sprite) : 0;
 }
 
 const GlMesh& GlRenderer::Mesh(const std::string& name) {

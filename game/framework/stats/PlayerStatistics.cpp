@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/platform/JsonUtility.h"
 #include "engine/platform/SettingsStore.h"
@@ -85,7 +85,7 @@ std::optional<PlayerStatistics::Data> PlayerStatistics::ReadStored() {
     try {
         return SaveUtil::GetObjectValue<Data>(DataKey);
     } catch (const engine::JsonError& e) {
-        engine::SettingsStore& store = engine::Engine::Current().Settings();
+        engine::SettingsStore& store = engine::EngineContext::Current().Get<engine::SettingsStore>();
         store.SetString(CorruptKey, store.GetString(DataKey));
         engine::Log::Warning("{} could not be read ({}); kept it under {} and started a new game", DataKey, e.what(),
                              CorruptKey);

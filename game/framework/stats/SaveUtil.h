@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/platform/JsonUtility.h"
 #include "engine/platform/SettingsStore.h"
 
@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    static engine::SettingsStore& Store() { return engine::Engine::Current().Settings(); }
+    static engine::SettingsStore& Store() { return engine::EngineContext::Current().Get<engine::SettingsStore>(); }
 };
 
 }  // namespace Orbel::PlayerStats

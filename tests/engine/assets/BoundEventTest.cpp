@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Instantiate.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TestEngine.h"

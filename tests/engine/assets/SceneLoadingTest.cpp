@@ -7,12 +7,12 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/LoadError.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Quat.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/runtime/Engine.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TestEngine.h"
 

@@ -6,11 +6,11 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 #include "tests/support/TestEngine.h"
 
 using engine::AudioDevice;

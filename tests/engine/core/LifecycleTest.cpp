@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectUtility.h"
+#include "engine/runtime/Engine.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TestEngine.h"
 

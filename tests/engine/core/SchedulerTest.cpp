@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 #include "tests/support/TestEngine.h"
 
 using engine::Engine;

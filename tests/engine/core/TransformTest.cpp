@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "engine/runtime/Engine.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TestEngine.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "engine/core/Engine.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/runtime/Engine.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "engine/core/Engine.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Engine.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <map>
 
-#include "engine/core/Engine.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Engine.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 

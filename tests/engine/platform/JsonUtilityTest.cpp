@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/TypeBuilder.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/JsonUtility.h"
+#include "engine/runtime/Engine.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

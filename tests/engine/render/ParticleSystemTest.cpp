@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Engine.h"
 #include "tests/support/TestEngine.h"
 
 using engine::ParticleSystem;

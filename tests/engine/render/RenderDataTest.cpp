@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Bobbing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "tests/support/TestEngine.h"
 
 using engine::GameObject;

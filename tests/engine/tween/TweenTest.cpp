@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ObjectUtility.h"

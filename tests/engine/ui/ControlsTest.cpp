@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

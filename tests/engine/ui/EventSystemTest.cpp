@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputQueue.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IBeginDragHandler.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"

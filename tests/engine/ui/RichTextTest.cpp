@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/RichText.h"
 #include "tests/support/TestEngine.h"
 

@@ -6,9 +6,9 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/runtime/Engine.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/levels/LevelController.h"
 #include "game/framework/levels/LevelTable.h"

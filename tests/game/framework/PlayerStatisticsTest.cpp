@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/assets/TypeRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/runtime/Engine.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/stats/PlayerStatistics.h"
 #include "tests/support/TestEngine.h"

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "game/input/BackgroundController.h"
 #include "tests/support/TestEngine.h"
 

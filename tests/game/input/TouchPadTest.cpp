@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/crossinput/CrossPlatformInputManager.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Autopilot.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/bootstrap/Level.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quat.h"
@@ -16,8 +16,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Screenshot.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "engine/core/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"

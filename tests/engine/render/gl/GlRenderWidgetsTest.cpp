@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Screenshot.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -8,6 +8,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -15,7 +16,6 @@
 namespace engine {
 
 namespace {
-Engine* current = nullptr;
 std::vector<EngineModule>& Modules() {
     static std::vector<EngineModule> modules;
     return modules;
@@ -26,40 +26,34 @@ constexpr double kMaximumDeltaTime = 1.0 / 3.0;
 }  // namespace
 
 Engine::Engine(EngineOptions options)
-    : options_(std::move(options)),
+    : context_({world_, scheduler_, time_, random_, clock_, applicationSettings_}),
+      options_(std::move(options)),
       random_(options_.seed),
       types_(std::make_unique<TypeRegistry>()),
       settings_(std::make_unique<SettingsStore>(options_.dataDir)),
-      analytics_(options_.dataDir),
+      analytics_(std::make_unique<AnalyticsClient>(options_.dataDir)),
       assets_(std::make_unique<AssetDatabase>(options_.assetsRoot, *types_)),
       eventSystem_(std::make_unique<EventSystem>()) {
-    if (current) throw std::logic_error("an Engine is already running; destroy it before creating another");
-    current = this;
-    AddSystem(std::make_unique<PhysicsWorld>(world_));
-    AddSystem(std::make_unique<TweenSystem>(time_));
-    try {
-        RegisterEngineTypes(*types_);
-        for (const EngineModule& m : Modules()) {
-            if (m.resetStatics) m.resetStatics();
-            if (m.registerTypes) m.registerTypes(*types_);
-        }
-    } catch (...) {
-        current = nullptr;
-        throw;
+    context_.Provide(*types_);
+    context_.Provide(*settings_);
+    context_.Provide(*analytics_);
+    context_.Provide(*assets_);
+    context_.Provide(*eventSystem_);
+    context_.Provide(renderSettings_);
+    auto physics = std::make_unique<PhysicsWorld>(world_);
+    context_.Provide(*physics);
+    AddSystem(std::move(physics));
+    auto tweens = std::make_unique<TweenSystem>(time_);
+    context_.Provide(*tweens);
+    AddSystem(std::move(tweens));
+    RegisterEngineTypes(*types_);
+    for (const EngineModule& m : Modules()) {
+        if (m.resetStatics) m.resetStatics();
+        if (m.registerTypes) m.registerTypes(*types_);
     }
 }
 
-Engine::~Engine() {
-    world_.Clear();
-    current = nullptr;
-}
-
-Engine& Engine::Current() {
-    if (!current) throw std::logic_error("no Engine is running");
-    return *current;
-}
-
-bool Engine::HasCurrent() { return current != nullptr; }
+Engine::~Engine() { world_.Clear(); }
 
 void Engine::InstallModule(EngineModule module) {
     for (const EngineModule& m : Modules())
@@ -109,10 +103,8 @@ void Engine::FixedSteps() {
 
 void Engine::EndOfFrame() {
     world_.FlushDestroyed(time_.time);
-    if (pendingScene_.empty()) return;
-    const std::string name = std::move(pendingScene_);
-    pendingScene_.clear();
-    LoadScene(name);
+    const std::string name = context_.TakeSceneRequest();
+    if (!name.empty()) LoadScene(name);
 }
 
 void Engine::Advance(float seconds, float dt) {

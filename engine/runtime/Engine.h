@@ -7,16 +7,17 @@
 
 #include "engine/core/ApplicationSettings.h"
 #include "engine/core/Clock.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TimeState.h"
 #include "engine/core/World.h"
 #include "engine/input/InputQueue.h"
-#include "engine/platform/AnalyticsClient.h"
 #include "engine/render/RenderSettingsData.h"
 
 namespace engine {
 
+class AnalyticsClient;
 class AssetDatabase;
 class EngineSystem;
 class EventSystem;
@@ -39,8 +40,9 @@ struct EngineModule {
 };
 
 /// The engine for one run: the world of objects, the clocks, the scheduler, the random generator, the
-/// settings store, the assets. Exactly one Engine is alive at a time; the static facades (Time, Random,
-/// SceneManager, GameObject::Create, ...) reach it through Engine::Current().
+/// settings store, the assets, composed from the layers below. Exactly one Engine is alive at a time; the
+/// static facades (Time, Random, SceneManager, GameObject::Create, ...) reach its state through the
+/// EngineContext it installs.
 class Engine {
 public:
     explicit Engine(EngineOptions options = {});
@@ -48,8 +50,6 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool HasCurrent();
     /// Installs a module for every Engine created afterwards; installing the same name again is a no-op.
     static void InstallModule(EngineModule module);
 
@@ -67,7 +67,7 @@ public:
     RandomGenerator& random() { return random_; }
     Clock& clock() { return clock_; }
     SettingsStore& Settings() { return *settings_; }
-    AnalyticsClient& Analytics() { return analytics_; }
+    AnalyticsClient& Analytics() { return *analytics_; }
     TypeRegistry& types() { return *types_; }
     AssetDatabase& assets() { return *assets_; }
     RenderSettingsData& renderSettings() { return renderSettings_; }
@@ -77,7 +77,7 @@ public:
     EventSystem& eventSystem() { return *eventSystem_; }
 
     /// Asks for a scene load at the end of the current frame.
-    void RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
+    void RequestSceneLoad(const std::string& name) { context_.RequestSceneLoad(name); }
     /// Adds a system stepped with the physics steps and the frame (physics, rendering, audio).
     void AddSystem(std::unique_ptr<EngineSystem> system);
     template <class T> T* GetSystem() const {
@@ -90,13 +90,14 @@ private:
     void FixedSteps();
     void EndOfFrame();
 
+    EngineContext context_;  // first: installed before anything else is built, uninstalled last
     EngineOptions options_;
     TimeState time_;
     RandomGenerator random_;
     Clock clock_;
     std::unique_ptr<TypeRegistry> types_;
     std::unique_ptr<SettingsStore> settings_;
-    AnalyticsClient analytics_;  // events of this run, sent to <dataDir>/analytics.jsonl
+    std::unique_ptr<AnalyticsClient> analytics_;  // events of this run, sent to <dataDir>/analytics.jsonl
     std::unique_ptr<AssetDatabase> assets_;
     Scheduler scheduler_{time_};
     std::vector<std::unique_ptr<EngineSystem>> systems_;
@@ -105,7 +106,6 @@ private:
     World world_;  // last: its objects are torn down while the services above still exist
     RenderSettingsData renderSettings_;
     ApplicationSettings applicationSettings_;
-    std::string pendingScene_;
     double accumulator_ = 0;
 };
 
