@@ -1,28 +1,18 @@
 #include "game/GameModule.h"
 
 #include "engine/runtime/Engine.h"
-#include "game/MatchTypes.h"
-#include "game/bootstrap/BootstrapTypes.h"
-#include "game/bootstrap/_GameManager.h"
-#include "game/framework/FrameworkTypes.h"
-#include "game/input/InputTypes.h"
-#include "game/services/ServiceTypes.h"
-#include "game/ui/HudTypes.h"
+#include "game/bootstrap/BootstrapModule.h"
+#include "game/cameras/CamerasModule.h"
+#include "game/combat/CombatModule.h"
+#include "game/framework/FrameworkModule.h"
+#include "game/input/InputModule.h"
+#include "game/rafts/RaftsModule.h"
+#include "game/services/ServicesModule.h"
+#include "game/ui/HudModule.h"
 
-namespace {
-void ResetGameStatics() {
-    _GameManager::ResetStatics();
-    ResetFrameworkStatics();
+void InstallGame() {
+    // One entry per subsystem, in this order: a subsystem's types may derive from those of the ones above.
+    for (engine::EngineModule& module : std::vector{BootstrapModule(), FrameworkModule(), RaftsModule(), CombatModule(),
+                                                    CamerasModule(), InputModule(), HudModule(), ServicesModule()})
+        engine::Engine::InstallModule(std::move(module));
 }
-}  // namespace
-
-void RegisterGameTypes(engine::TypeRegistry& registry) {
-    RegisterBootstrapTypes(registry);
-    RegisterFrameworkTypes(registry);
-    RegisterMatchTypes(registry);
-    RegisterInputTypes(registry);
-    RegisterHudTypes(registry);
-    RegisterServiceTypes(registry);
-}
-
-void InstallGame() { engine::Engine::InstallModule({"flotilla", RegisterGameTypes, ResetGameStatics}); }

@@ -1,5 +1,6 @@
 #include "engine/assets/ActionEvent.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,14 @@ void ActionEvent::Invoke() {
     const std::vector<PersistentCall> calls = persistentCalls;  // a call may change the list
     for (const PersistentCall& call : calls) RunPersistentCall(call);
     Event<>::Invoke();
+}
+
+void PersistentCall::Describe(TypeBuilder<PersistentCall>& type) {
+    type.Field("target", &PersistentCall::target).Field("type", &PersistentCall::type).Field("method", &PersistentCall::method);
+}
+
+void ActionEvent::Describe(TypeBuilder<ActionEvent>& type) {
+    type.Field("persistentCalls", &ActionEvent::persistentCalls);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,8 @@ struct PersistentCall {
     Ref<GameObject> target;
     std::string type;
     std::string method;
+
+    static void Describe(TypeBuilder<PersistentCall>& type);
 };
 
 /// An argument-less event whose listeners come both from files (persistent calls, run first, in file
@@ -23,6 +26,8 @@ class ActionEvent : public Event<> {
 public:
     std::vector<PersistentCall> persistentCalls;
     void Invoke();
+
+    static void Describe(TypeBuilder<ActionEvent>& type);
 };
 
 }  // namespace engine

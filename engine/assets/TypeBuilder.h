@@ -9,8 +9,11 @@
 
 namespace engine {
 
-/// Describes the serialisable fields of T, once, for loading, Instantiate and dumps:
-///     reg.Component<StageManager>("StageManager").Base<Behaviour>().Field("speed", &StageManager::speed);
+/// Describes the serialisable fields of T, once, for loading, Instantiate and dumps. A type's own
+/// `Describe` beside its class does it:
+///     void Bullet::Describe(engine::TypeBuilder<Bullet>& type) {
+///         type.Base<engine::Behaviour>().Field("speed", &Bullet::speed).Field("damage", &Bullet::damage);
+///     }
 template <class T>
 class TypeBuilder {
 public:
@@ -43,6 +46,14 @@ public:
             [get](const void* o, Json& out, const WriteContext& ctx) { FieldCodec<V>::Write(get(*static_cast<const T*>(o)), out, ctx); },
             [get, set](const void* s, void* t, const CopyContext&) { set(*static_cast<T*>(t), get(*static_cast<const T*>(s))); }});
         return *this;
+    }
+
+    /// A field reached through the type's own getter and setter.
+    template <class Owner, class R, class Arg>
+    TypeBuilder& Property(const std::string& name, R (Owner::*get)() const, void (Owner::*set)(Arg)) {
+        static_assert(std::is_base_of_v<Owner, T>, "the accessors must belong to the type or a base");
+        return Property<std::decay_t<R>>(
+            name, [get](const T& o) { return (o.*get)(); }, [set](T& o, const std::decay_t<R>& v) { (o.*set)(v); });
     }
 
     /// A method that files can bind to an event by name.
@@ -78,23 +89,25 @@ private:
     const TypeRegistry& registry_;
 };
 
-template <class T>
-TypeBuilder<T> TypeRegistry::Component(const std::string& name) {
+template <class T, class Describe>
+void TypeRegistry::Component(const std::string& name, Describe describe) {
     TypeInfo& info = Add(name, typeid(T));
     if constexpr (!std::is_abstract_v<T>) info.addComponent = [](GameObject& o) -> engine::Component* { return o.AddComponent<T>(); };
     info.fromComponent = [](engine::Component* c) -> void* { return dynamic_cast<T*>(c); };
-    return TypeBuilder<T>(info, *this);
+    TypeBuilder<T> builder(info, *this);
+    describe(builder);
 }
 
-template <class T>
-TypeBuilder<T> TypeRegistry::AbstractComponent(const std::string& name) {
+template <class T, class Describe>
+void TypeRegistry::AbstractComponent(const std::string& name, Describe describe) {
     TypeInfo& info = Add(name, typeid(T));
     info.fromComponent = [](engine::Component* c) -> void* { return dynamic_cast<T*>(c); };
-    return TypeBuilder<T>(info, *this);
+    TypeBuilder<T> builder(info, *this);
+    describe(builder);
 }
 
-template <class T>
-TypeBuilder<T> TypeRegistry::Record(const std::string& name) {
+template <class T, class Describe>
+void TypeRegistry::Record(const std::string& name, Describe describe) {
     TypeInfo& info = Add(name, typeid(T));
     if constexpr (std::is_base_of_v<DataAsset, T>) {
         info.createAsset = [] {
@@ -102,7 +115,8 @@ TypeBuilder<T> TypeRegistry::Record(const std::string& name) {
             return std::pair<std::shared_ptr<DataAsset>, void*>(asset, asset.get());
         };
     }
-    return TypeBuilder<T>(info, *this);
+    TypeBuilder<T> builder(info, *this);
+    describe(builder);
 }
 
 }  // namespace engine

@@ -47,13 +47,22 @@ struct TypeInfo {
 
 /// Every type the loaders, Instantiate and the dumps know. Registration is explicit: the engine
 /// registers its own types and each installed module registers its own.
+///
+/// A type is registered under the name files use for it, and described (base, fields, methods) by its
+/// own `static void Describe(engine::TypeBuilder<T>& type)` beside the class:
+///     registry.Component<Unit>("Unit");   // runs Unit::Describe
+/// A base type is registered before the types that derive from it. Types that cannot describe themselves
+/// (the core's, which knows no registry) and test types pass the description instead.
 class TypeRegistry {
 public:
-    template <class T> TypeBuilder<T> Component(const std::string& name);
+    template <class T> void Component(const std::string& name) { Component<T>(name, &T::Describe); }
+    template <class T, class Describe> void Component(const std::string& name, Describe describe);
     /// A component type that serves only as a base of others: its fields, but files cannot add it.
-    template <class T> TypeBuilder<T> AbstractComponent(const std::string& name);
+    template <class T> void AbstractComponent(const std::string& name) { AbstractComponent<T>(name, &T::Describe); }
+    template <class T, class Describe> void AbstractComponent(const std::string& name, Describe describe);
     /// A plain record (JsonUtility, nested fields) or, when T derives from DataAsset, a data asset.
-    template <class T> TypeBuilder<T> Record(const std::string& name);
+    template <class T> void Record(const std::string& name) { Record<T>(name, &T::Describe); }
+    template <class T, class Describe> void Record(const std::string& name, Describe describe);
 
     const TypeInfo* Find(const std::string& name) const;
     const TypeInfo* Find(std::type_index type) const;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 
 namespace engine {
 
@@ -10,6 +11,8 @@ class AudioClip : public DataAsset {
 public:
     std::string file;
     float length = 0;  // seconds, as known to the content
+
+    static void Describe(TypeBuilder<AudioClip>& type);
 };
 
 }  // namespace engine

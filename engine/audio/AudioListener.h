@@ -1,9 +1,13 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
 
 /// Where the scene is heard from (usually on the camera).
-class AudioListener : public Behaviour {};
+class AudioListener : public Behaviour {
+public:
+    static void Describe(TypeBuilder<AudioListener>& type);
+};
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace engine {
 
 namespace {
@@ -21,6 +23,16 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
     ++oneShotCount_;
     if (oneShots_.size() >= kMaxQueuedOneShots) oneShots_.erase(oneShots_.begin());
     oneShots_.push_back({oneShot, volumeScale});
+}
+
+void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
+    type.Base<Behaviour>()
+        .Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("mute", &AudioSource::mute);
 }
 
 }  // namespace engine

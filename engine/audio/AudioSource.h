@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 
@@ -38,6 +39,8 @@ public:
     const std::vector<OneShot>& pendingOneShots() const { return oneShots_; }
     std::vector<OneShot> TakeOneShots() { return std::exchange(oneShots_, {}); }
     int64_t oneShotCount() const { return oneShotCount_; }
+
+    static void Describe(TypeBuilder<AudioSource>& type);
 
 private:
     bool playing_ = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectLayout.h"
@@ -63,6 +64,17 @@ float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
     const float angle = Vec2::Angle(input_, Vec2::up());
     if (snapAxis == AxisOptions::Horizontal) return (angle < 22.5f || angle > 157.5f) ? 0.0f : sign;
     return (angle > 67.5f && angle < 112.5f) ? 0.0f : sign;
+}
+
+void Joystick::Describe(TypeBuilder<Joystick>& type) {
+    type.Base<Behaviour>()
+        .Field("handleRange", &Joystick::handleRange)
+        .Field("deadZone", &Joystick::deadZone)
+        .Field("axisOptions", &Joystick::axisOptions)
+        .Field("snapX", &Joystick::snapX)
+        .Field("snapY", &Joystick::snapY)
+        .Field("background", &Joystick::background)
+        .Field("handle", &Joystick::handle);
 }
 
 }  // namespace engine

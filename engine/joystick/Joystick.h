@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -38,6 +39,8 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
+
+    static void Describe(TypeBuilder<Joystick>& type);
 
 protected:
     /// The anchoredPosition that puts the background's pivot on a screen point.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <btBulletCollisionCommon.h>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/physics/BulletConvert.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeBox(const Vector3& halfExtent
     const float smallest = std::min({halfExtents.x, halfExtents.y, halfExtents.z});
     box->setMargin(std::min(box->getMargin(), smallest * 0.5f));
     return box;
+}
+
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
+    type.Base<Collider>().Property("size", &BoxCollider::size, &BoxCollider::SetSize);
 }
 
 }  // namespace engine

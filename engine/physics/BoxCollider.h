@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ public:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
     /// A Bullet box with these half extents and a collision margin that fits inside it.
     static std::unique_ptr<btCollisionShape> MakeBox(const Vector3& halfExtents);
+
+    static void Describe(TypeBuilder<BoxCollider>& type);
 
 private:
     Vector3 size_{1, 1, 1};

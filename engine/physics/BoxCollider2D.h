@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/MathTypes.h"
 
@@ -10,6 +11,8 @@ class BoxCollider2D : public Behaviour {
 public:
     Vector2 size{1, 1};
     Vector2 offset{0, 0};
+
+    static void Describe(TypeBuilder<BoxCollider2D>& type);
 };
 
 }  // namespace engine

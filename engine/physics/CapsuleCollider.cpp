@@ -1,5 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 #include <algorithm>
 #include <btBulletCollisionCommon.h>
 #include <stdexcept>
@@ -34,6 +36,13 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& sc
         case 2: return std::make_unique<btCapsuleShapeZ>(radius, straight);
         default: return std::make_unique<btCapsuleShape>(radius, straight);
     }
+}
+
+void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
+    type.Base<Collider>()
+        .Property("radius", &CapsuleCollider::radius, &CapsuleCollider::SetRadius)
+        .Property("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight)
+        .Property("direction", &CapsuleCollider::direction, &CapsuleCollider::SetDirection);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
     void SetDirection(int value);
 
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
+
+    static void Describe(TypeBuilder<CapsuleCollider>& type);
 
 private:
     float radius_ = 0.5f;

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -31,5 +32,9 @@ Bounds Collider::bounds() const { return PhysicsWorld::Current().BoundsOf(*this)
 
 void Collider::OnEnable() { PhysicsWorld::Current().AddCollider(*this); }
 void Collider::OnDisable() { PhysicsWorld::Current().RemoveCollider(*this); }
+
+void Collider::Describe(TypeBuilder<Collider>& type) {
+    type.Base<Behaviour>().Property("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger).Property("center", &Collider::center, &Collider::SetCenter);
+}
 
 }  // namespace engine

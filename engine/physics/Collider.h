@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
@@ -34,6 +35,8 @@ public:
     /// The Bullet shape at the given world scale, centred on the origin (the centre is applied by the
     /// physics world).
     virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const = 0;
+
+    static void Describe(TypeBuilder<Collider>& type);
 
 protected:
     /// Subclasses call it when a shape parameter changes, so the physics world rebuilds the shape.

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -66,5 +67,17 @@ Quaternion Rigidbody::rotation() const {
 
 void Rigidbody::Awake() { PhysicsWorld::Current().AddBody(*this); }
 void Rigidbody::OnDestroy() { PhysicsWorld::Current().RemoveBody(*this); }
+
+void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {
+    type.Base<Behaviour>()
+        .Property("mass", &Rigidbody::mass, &Rigidbody::SetMass)
+        .Property("drag", &Rigidbody::drag, &Rigidbody::SetDrag)
+        .Property("angularDrag", &Rigidbody::angularDrag, &Rigidbody::SetAngularDrag)
+        .Property("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
+        .Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
+        .Property<int>(
+            "constraints", [](const Rigidbody& b) { return static_cast<int>(b.constraints()); },
+            [](Rigidbody& b, int v) { b.SetConstraints(static_cast<RigidbodyConstraints>(v)); });
+}
 
 }  // namespace engine

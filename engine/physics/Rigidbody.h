@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/BodyProxy.h"
@@ -51,6 +52,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    static void Describe(TypeBuilder<Rigidbody>& type);
 
 private:
     friend class Collider;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ public:
     void SetRadius(float value);
 
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
+
+    static void Describe(TypeBuilder<SphereCollider>& type);
 
 private:
     float radius_ = 0.5f;

@@ -2,6 +2,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ public:
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }
     float GetFloat(const std::string& name) const;
     void SetTrigger(const std::string& name) { bools_[name] = true; }
+
+    static void Describe(TypeBuilder<Animator>& type);
 
 private:
     std::unordered_map<std::string, bool> bools_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/MathTypes.h"
 
@@ -17,6 +18,8 @@ public:
 
     void Start() override;
     void Update() override;
+
+    static void Describe(TypeBuilder<Bobbing>& type);
 
 private:
     Vector3 rest_{0, 0, 0};

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
@@ -46,6 +47,14 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& worldPoint) const {
     const Vector3 local = glm::inverse(transform()->rotation()) * (worldPoint - transform()->position());
     return Vector3((ndc.x + 1) * 0.5f * static_cast<float>(Screen::width()),
                    (ndc.y + 1) * 0.5f * static_cast<float>(Screen::height()), local.z);
+}
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+    type.Base<Behaviour>()
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("backgroundColor", &Camera::backgroundColor);
 }
 
 }  // namespace engine

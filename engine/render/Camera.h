@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
@@ -22,6 +23,8 @@ public:
     Matrix4x4 worldToCameraMatrix() const;
     Ray ScreenPointToRay(const Vector3& screenPoint) const;
     Vector3 WorldToScreenPoint(const Vector3& worldPoint) const;
+
+    static void Describe(TypeBuilder<Camera>& type);
 };
 
 }  // namespace engine

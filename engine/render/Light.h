@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 
@@ -9,6 +10,8 @@ class Light : public Behaviour {
 public:
     Color color{1, 0.96f, 0.9f, 1};
     float intensity = 1;
+
+    static void Describe(TypeBuilder<Light>& type);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -26,6 +28,14 @@ std::shared_ptr<Material> Material::Clone() const {
     copy->colors = colors;
     copy->name_ = (name_.empty() ? assetPath() : name_) + " (Instance)";
     return copy;
+}
+
+void MaterialColor::Describe(TypeBuilder<MaterialColor>& type) {
+    type.Field("name", &MaterialColor::name).Field("value", &MaterialColor::value);
+}
+
+void Material::Describe(TypeBuilder<Material>& type) {
+    type.Field("shader", &Material::shader).Field("colors", &Material::colors);
 }
 
 }  // namespace engine

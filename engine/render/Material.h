@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ namespace engine {
 struct MaterialColor {
     std::string name;
     Color value{1, 1, 1, 1};
+
+    static void Describe(TypeBuilder<MaterialColor>& type);
 };
 
 /// Surface description for the renderer: a shader name and colour properties ("_BaseColor" is the main
@@ -33,6 +36,8 @@ public:
     std::shared_ptr<Material> Clone() const;
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
+
+    static void Describe(TypeBuilder<Material>& type);
 
 private:
     std::string name_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -12,6 +13,8 @@ class MeshFilter : public Component {
 public:
     std::string mesh = "Cube";
     Color vertexColor{1, 1, 1, 1};
+
+    static void Describe(TypeBuilder<MeshFilter>& type);
 };
 
 }  // namespace engine

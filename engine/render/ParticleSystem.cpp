@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -51,5 +52,22 @@ void ParticleSystem::Update() {
 float ParticleSystem::SizeOf(const Particle& p) const { return Mathf::Lerp(startSize, endSize, p.age / lifetime); }
 
 Color ParticleSystem::ColorOf(const Particle& p) const { return Color::Lerp(startColor, endColor, p.age / lifetime); }
+
+void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
+    type.Base<Behaviour>()
+        .Field("emissionRate", &ParticleSystem::emissionRate)
+        .Field("burst", &ParticleSystem::burst)
+        .Field("lifetime", &ParticleSystem::lifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("spread", &ParticleSystem::spread)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("endSize", &ParticleSystem::endSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("endColor", &ParticleSystem::endColor)
+        .Field("gravity", &ParticleSystem::gravity)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("loop", &ParticleSystem::loop)
+        .Field("maxParticles", &ParticleSystem::maxParticles);
+}
 
 }  // namespace engine

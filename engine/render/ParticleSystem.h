@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
@@ -41,6 +42,8 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     float SizeOf(const Particle& p) const;
     Color ColorOf(const Particle& p) const;
+
+    static void Describe(TypeBuilder<ParticleSystem>& type);
 
 private:
     void Emit(int count);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ struct RenderSettingsData {
     float fogStartDistance = 0;
     float fogEndDistance = 300;
     Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
+
+    static void Describe(TypeBuilder<RenderSettingsData>& type);
 };
 
 }  // namespace engine

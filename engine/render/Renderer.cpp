@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace engine {
 
 const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
@@ -14,6 +16,10 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
 Material* Renderer::material() {
     const auto& list = materials();
     return list.empty() ? nullptr : list.front().get();
+}
+
+void Renderer::Describe(TypeBuilder<Renderer>& type) {
+    type.Base<Behaviour>().Field("sharedMaterials", &Renderer::sharedMaterials);
 }
 
 }  // namespace engine

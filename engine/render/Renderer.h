@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/render/Material.h"
 
@@ -19,6 +20,8 @@ public:
     Material* material();
     Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front().get(); }
     bool hasInstancedMaterials() const { return instanced_; }
+
+    static void Describe(TypeBuilder<Renderer>& type);
 
 private:
     bool instanced_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ namespace engine {
 class SkinnedMeshRenderer : public Renderer {
 public:
     std::string mesh = "Capsule";
+
+    static void Describe(TypeBuilder<SkinnedMeshRenderer>& type);
 };
 
 }  // namespace engine

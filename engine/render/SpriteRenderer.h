@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +15,8 @@ public:
     std::string sprite;
     Color color{1, 1, 1, 1};
     Vector2 size{1, 1};
+
+    static void Describe(TypeBuilder<SpriteRenderer>& type);
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputQueue.h"
 #include "engine/render/RenderSettingsData.h"
+#include "engine/runtime/EngineModule.h"
 
 namespace engine {
 
@@ -31,14 +31,6 @@ struct EngineOptions {
     std::string dataDir = ":memory:";  // settings store and outboxes; ":memory:" keeps nothing on disk
 };
 
-/// Code outside the engine (the game) that plugs in: its types, and the process-wide statics it keeps,
-/// which every new Engine resets as a fresh process would find them.
-struct EngineModule {
-    std::string name;
-    std::function<void(TypeRegistry&)> registerTypes;
-    std::function<void()> resetStatics;
-};
-
 /// The engine for one run: the world of objects, the clocks, the scheduler, the random generator, the
 /// settings store, the assets, composed from the layers below. Exactly one Engine is alive at a time; the
 /// static facades (Time, Random, SceneManager, GameObject::Create, ...) reach its state through the
@@ -50,7 +42,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// Installs a module for every Engine created afterwards; installing the same name again is a no-op.
+    /// Installs a module for every Engine created afterwards, after those installed before it (so its types
+    /// may derive from theirs); installing the same name again is a no-op.
     static void InstallModule(EngineModule module);
 
     /// Loads a scene from assets/scenes/<name>.scene.json now, replacing the active scene.

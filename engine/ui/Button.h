@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/ActionEvent.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerClickHandler.h"
@@ -33,6 +34,8 @@ public:
         if (!interactable) return disabledColor;
         return pressed_ ? pressedColor : Color::white();
     }
+
+    static void Describe(TypeBuilder<Button>& type);
 
 private:
     bool pressed_ = false;

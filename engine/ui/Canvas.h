@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/MathTypes.h"
 
@@ -12,6 +13,8 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     Vector2 referenceResolution{1080, 1920};
+
+    static void Describe(TypeBuilder<Canvas>& type);
 };
 
 }  // namespace engine

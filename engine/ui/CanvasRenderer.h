@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -9,6 +10,8 @@ class CanvasRenderer : public Component {
 public:
     float GetAlpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
+
+    static void Describe(TypeBuilder<CanvasRenderer>& type);
 
 private:
     float alpha_ = 1;

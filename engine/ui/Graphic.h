@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 
@@ -12,6 +13,8 @@ public:
 
     /// True for graphics that only take pointer events; renderers skip them.
     virtual bool drawsNothing() const { return false; }
+
+    static void Describe(TypeBuilder<Graphic>& type);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -9,6 +10,8 @@ namespace engine {
 class Image : public Graphic {
 public:
     std::string sprite;
+
+    static void Describe(TypeBuilder<Image>& type);
 };
 
 }  // namespace engine

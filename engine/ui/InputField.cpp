@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 #include <cstddef>
 
 namespace engine {
@@ -55,6 +57,16 @@ void InputField::Submit() {
 
 void InputField::ShowText() {
     if (textComponent) textComponent->text = text_;
+}
+
+void InputField::Describe(TypeBuilder<InputField>& type) {
+    type.Base<Behaviour>()
+        .Field("interactable", &InputField::interactable)
+        .Field("characterLimit", &InputField::characterLimit)
+        .Field("textComponent", &InputField::textComponent)
+        .Property<std::string>(
+            "text", [](const InputField& f) { return f.text(); },
+            [](InputField& f, const std::string& text) { f.SetTextWithoutNotify(text); });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -38,6 +39,8 @@ public:
     void Start() override { ShowText(); }
     void OnDisable() override { focused_ = false; }
     void OnPointerClick(PointerEventData&) override { Select(); }
+
+    static void Describe(TypeBuilder<InputField>& type);
 
 private:
     void ShowText();

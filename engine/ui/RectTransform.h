@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
 #include "engine/math/MathTypes.h"
 
@@ -14,6 +15,8 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
+
+    static void Describe(TypeBuilder<RectTransform>& type);
 };
 
 }  // namespace engine

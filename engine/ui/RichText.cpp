@@ -1,5 +1,7 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 #include <cstdlib>
 
 namespace engine {
@@ -64,5 +66,7 @@ std::vector<Color> RichText::CharacterColors() const {
     Parse([&](const std::string&, const Color& c) { colors.push_back(c); });
     return colors;
 }
+
+void RichText::Describe(TypeBuilder<RichText>& type) { type.Base<Text>(); }
 
 }  // namespace engine

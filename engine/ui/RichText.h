@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
     std::string PlainText() const;
     /// One colour per character (code point) of PlainText(): white outside colour tags.
     std::vector<Color> CharacterColors() const;
+
+    static void Describe(TypeBuilder<RichText>& type);
 
 private:
     template <class Visit>

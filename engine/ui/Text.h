@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ public:
     std::string text;
     int fontSize = 36;
     Anchor alignment = Anchor::MiddleCenter;
+
+    static void Describe(TypeBuilder<Text>& type);
 };
 
 }  // namespace engine

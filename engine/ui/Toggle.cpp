@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace engine {
 
 void Toggle::SetIsOn(bool on) {
@@ -19,6 +21,14 @@ void Toggle::OnPointerClick(PointerEventData&) {
 
 void Toggle::ShowGraphic() {
     if (graphic) graphic->SetEnabled(isOn_);
+}
+
+void Toggle::Describe(TypeBuilder<Toggle>& type) {
+    type.Base<Behaviour>()
+        .Field("interactable", &Toggle::interactable)
+        .Property<bool>(
+            "isOn", [](const Toggle& t) { return t.isOn(); }, [](Toggle& t, bool on) { t.SetIsOnWithoutNotify(on); })
+        .Field("graphic", &Toggle::graphic);
 }
 
 }  // namespace engine

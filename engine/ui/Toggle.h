@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -23,6 +24,8 @@ public:
 
     void Start() override { ShowGraphic(); }
     void OnPointerClick(PointerEventData&) override;
+
+    static void Describe(TypeBuilder<Toggle>& type);
 
 private:
     void ShowGraphic();

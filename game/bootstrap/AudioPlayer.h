@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -13,4 +14,6 @@ public:
     void Awake() override;
     void Play(const std::shared_ptr<engine::AudioClip>& audioClip);
     void Play(const std::shared_ptr<engine::AudioClip>& audioClip, float volume);
+
+    static void Describe(engine::TypeBuilder<AudioPlayer>& type);
 };

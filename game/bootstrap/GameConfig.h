@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
@@ -34,4 +35,6 @@ public:
     engine::Ref<engine::GameObject> platePrefab;
     std::vector<engine::Ref<engine::GameObject>> Levels;
     float distanceToOtherPlate = 3.5f;
+
+    static void Describe(engine::TypeBuilder<GameConfig>& type);
 };

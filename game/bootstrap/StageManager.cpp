@@ -1,5 +1,6 @@
 #include "game/bootstrap/StageManager.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "game/bootstrap/GameConfig.h"
 #include "game/bootstrap/_GameManager.h"
 
@@ -17,3 +18,5 @@ void StageManager::OnLevelEnd(bool ifVictory) {
     isLevelEnded_ = true;  // set before raising, so listeners can read it
     OnLevelEndEvent.Invoke(ifVictory);
 }
+
+void StageManager::Describe(engine::TypeBuilder<StageManager>& type) { type.Base<engine::Behaviour>(); }

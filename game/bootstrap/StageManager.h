@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
@@ -19,6 +20,8 @@ public:
     void FailGame();
     void WinGameDelayed() { OnLevelEnd(true); }
     void FailGameDelayed() { OnLevelEnd(false); }
+
+    static void Describe(engine::TypeBuilder<StageManager>& type);
 
 private:
     void OnLevelEnd(bool ifVictory);

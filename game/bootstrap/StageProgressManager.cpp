@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -83,3 +84,5 @@ std::string StageProgressManager::GetRandomBotName() {
     if (botNames.empty()) return "";
     return botNames[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(botNames.size())))];
 }
+
+void StageProgressManager::Describe(engine::TypeBuilder<StageProgressManager>& type) { type.Base<engine::Behaviour>(); }

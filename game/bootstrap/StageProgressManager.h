@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -55,6 +56,8 @@ public:
     int32_t GetRaftIndex();
     std::string GetRandomBotName();
     void SetTutorialObj(engine::GameObject* obj) { tutorialObj_ = obj; }
+
+    static void Describe(engine::TypeBuilder<StageProgressManager>& type);
 
 private:
     int32_t enemyNumberToWin_ = 0;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Application.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/QualitySettings.h"
@@ -65,4 +66,11 @@ void _GameManager::Init() {
     }
     engine::QualitySettings::SetVSyncCount(0);
     engine::Application::SetTargetFrameRate(300);
+}
+
+void _GameManager::Describe(engine::TypeBuilder<_GameManager>& type) {
+    type.Base<engine::Behaviour>()
+        .Field("gameConfig", &_GameManager::gameConfig)
+        .Field("SpawnLevel", &_GameManager::SpawnLevel)
+        .Field("testLevel", &_GameManager::testLevel);
 }

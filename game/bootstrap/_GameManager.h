@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -40,6 +41,8 @@ public:
 
     /// Puts the slots back as a fresh process finds them.
     static void ResetStatics();
+
+    static void Describe(engine::TypeBuilder<_GameManager>& type);
 
 private:
     void Init();

@@ -1,5 +1,6 @@
 #include "game/cameras/CameraMovement.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vec3.h"
 #include "game/bootstrap/GameConfig.h"
@@ -32,4 +33,8 @@ void CameraMovement::LateUpdate() {
     const engine::Vector3 desired = target->position() + offsetValue - platesOffset;
     transform()->SetPosition(engine::Vec3::Lerp(transform()->position(), desired, newPosTime * engine::Time::deltaTime()));
     if (water) water->UpdateWater();
+}
+
+void CameraMovement::Describe(engine::TypeBuilder<CameraMovement>& type) {
+    type.Base<engine::Behaviour>().Field("newPosTime", &CameraMovement::newPosTime);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -23,4 +24,6 @@ public:
     void LateUpdate() override;
     void ActivateCamera(engine::Transform* trans);
     void UpdateCameraPosition(float maxDistanceBetweenObjects);
+
+    static void Describe(engine::TypeBuilder<CameraMovement>& type);
 };

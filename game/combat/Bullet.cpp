@@ -1,5 +1,6 @@
 #include "game/combat/Bullet.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
@@ -22,4 +23,8 @@ void Bullet::Update() {
     t.SetPosition(engine::Vec3::MoveTowards(t.position(), targetPos, speed * engine::Time::deltaTime()));
     const engine::Vector3 ahead = targetPos - t.position();
     if (engine::Vec3::SqrMagnitude(ahead) > 0) t.SetRotation(engine::Quat::LookRotation(ahead));
+}
+
+void Bullet::Describe(engine::TypeBuilder<Bullet>& type) {
+    type.Base<engine::Behaviour>().Field("speed", &Bullet::speed).Field("damage", &Bullet::damage);
 }

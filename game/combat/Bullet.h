@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -18,4 +19,6 @@ public:
 
     void SetTarget(Unit* target);
     void Update() override;
+
+    static void Describe(engine::TypeBuilder<Bullet>& type);
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -18,4 +19,11 @@ void BuoyancyFIeld::Push(engine::Collider& other) {
 void BuoyancyFIeld::OnTriggerExit(engine::Collider& other) {
     _time = 0.1f;
     if (engine::Rigidbody* body = other.attachedRigidbody()) body->SetVelocity(body->velocity() / 3.0f);
+}
+
+void BuoyancyFIeld::Describe(engine::TypeBuilder<BuoyancyFIeld>& type) {
+    type.Base<engine::Behaviour>()
+        .Field("_buoyancyForce", &BuoyancyFIeld::_buoyancyForce)
+        .Field("_time", &BuoyancyFIeld::_time)
+        .Field("_buoyancyVector", &BuoyancyFIeld::_buoyancyVector);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/MathTypes.h"
 
@@ -13,6 +14,8 @@ public:
     void OnTriggerEnter(engine::Collider& other) override { Push(other); }
     void OnTriggerStay(engine::Collider& other) override { Push(other); }
     void OnTriggerExit(engine::Collider& other) override;
+
+    static void Describe(engine::TypeBuilder<BuoyancyFIeld>& type);
 
 private:
     void Push(engine::Collider& other);

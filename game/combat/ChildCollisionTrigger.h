@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
@@ -18,4 +19,6 @@ public:
     void OnTriggerEnter(engine::Collider& other) override { OnTriggerEnterEvent.Invoke(other); }
     void OnTriggerStay(engine::Collider& other) override { OnTriggerStayEvent.Invoke(other); }
     void OnTriggerExit(engine::Collider& other) override { OnTriggerExitEvent.Invoke(other); }
+
+    static void Describe(engine::TypeBuilder<ChildCollisionTrigger>& type);
 };

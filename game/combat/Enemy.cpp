@@ -1,8 +1,9 @@
 #include "game/combat/Enemy.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/ObjectUtility.h"
-#include "engine/core/RepeatEvery.h"
 #include "engine/core/Random.h"
+#include "engine/core/RepeatEvery.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
@@ -105,4 +106,8 @@ void Enemy::ProximityCheck() {
         SetEnabled(true);
     }
     StopCoroutine("DoCheck");
+}
+
+void Enemy::Describe(engine::TypeBuilder<Enemy>& type) {
+    type.Base<Character>().Field("movementRadius", &Enemy::movementRadius).Field("respawn", &Enemy::respawn);
 }

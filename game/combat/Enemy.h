@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Ref.h"
 #include "game/rafts/Character.h"
 
@@ -34,6 +35,8 @@ public:
     void StartRespawnDelayed();
     void ProximityCheck();
     engine::Routine DoCheck();
+
+    static void Describe(engine::TypeBuilder<Enemy>& type);
 
 protected:
     void Init() override;

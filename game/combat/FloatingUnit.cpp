@@ -1,8 +1,9 @@
 #include "game/combat/FloatingUnit.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/ObjectUtility.h"
-#include "engine/core/RepeatEvery.h"
 #include "engine/core/Random.h"
+#include "engine/core/RepeatEvery.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -74,4 +75,8 @@ void FloatingUnit::RespawnFloatingUnit() {
     isActivated = false;
     if (floatingUnit) floatingUnit->SetActive(true);
     if (capsuleCollider) capsuleCollider->SetEnabled(true);
+}
+
+void FloatingUnit::Describe(engine::TypeBuilder<FloatingUnit>& type) {
+    type.Base<engine::Behaviour>().Field("respawn", &FloatingUnit::respawn).Field("unitTypeName", &FloatingUnit::unitTypeName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -33,4 +34,6 @@ public:
     void ProximityCheck();
     engine::Routine DoCheck();
     void RespawnFloatingUnit();
+
+    static void Describe(engine::TypeBuilder<FloatingUnit>& type);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -12,6 +13,8 @@ public:
     void Start() override { _transform = transform(); }
     void OnTriggerEnter(engine::Collider& other) override { Pull(other); }
     void OnTriggerStay(engine::Collider& other) override { Pull(other); }
+
+    static void Describe(engine::TypeBuilder<ForceField>& type);
 
 private:
     void Pull(engine::Collider& other);

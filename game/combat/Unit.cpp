@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/RepeatEvery.h"
 #include "engine/core/Time.h"
@@ -121,4 +122,15 @@ void Unit::MinusHP(int32_t value) {
 void Unit::OnDestroy() {
     // However the gunman goes (hit points, its raft destroyed, the scene unloading), it must not stay listed.
     Unregister();
+}
+
+void Unit::Describe(engine::TypeBuilder<Unit>& type) {
+    type.Base<engine::Behaviour>()
+        .Field("firingRadius", &Unit::firingRadius)
+        .Field("unitFiringInterval", &Unit::unitFiringInterval)
+        .Field("HP", &Unit::HP)
+        .Field("bulletObj", &Unit::bulletObj)
+        .Field("firePoint", &Unit::firePoint)
+        .Field("skinnedMeshRenderer", &Unit::skinnedMeshRenderer)
+        .Field("unitTypeName", &Unit::unitTypeName);
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -42,6 +43,8 @@ public:
     void Shot();
     void MinusHP(int32_t value);
     void SetUnitNumber(int32_t number) { unitNumber = number; }
+
+    static void Describe(engine::TypeBuilder<Unit>& type);
 
 private:
     bool IsPlayerSide() const { return gameObject()->CompareTag("Player"); }

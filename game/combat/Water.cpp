@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/Camera.h"
 #include "game/cameras/CameraMovement.h"
@@ -25,3 +26,5 @@ void Water::UpdateWater() {
     extraZOffset += 1.55f * (m - distance);
     distance = m;
 }
+
+void Water::Describe(engine::TypeBuilder<Water>& type) { type.Base<engine::Behaviour>(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -15,4 +16,6 @@ public:
     void Awake() override;
     /// Called by the follow camera once per frame, after it has moved.
     void UpdateWater();
+
+    static void Describe(engine::TypeBuilder<Water>& type);
 };

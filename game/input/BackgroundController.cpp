@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,13 @@ void BackgroundController::Awake() {
     const float aspect = camera ? camera->aspect() : 1;
     if (renderer) renderer->size = {h * aspect, h};
     if (collider) collider->size = {h * aspect, h};
+}
+
+void BackgroundController::Describe(engine::TypeBuilder<BackgroundController>& type) {
+    type.Base<engine::Behaviour>()
+        .Field("renderer", &BackgroundController::renderer)
+        .Field("collider", &BackgroundController::collider)
+        .Field("camera", &BackgroundController::camera);
 }
 
 }  // namespace Orbel::InputSystem

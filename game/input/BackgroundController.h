@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -19,6 +20,8 @@ public:
     engine::Ref<engine::Camera> camera;
 
     void Awake() override;
+
+    static void Describe(engine::TypeBuilder<BackgroundController>& type);
 };
 
 }  // namespace Orbel::InputSystem

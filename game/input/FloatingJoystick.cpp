@@ -1,5 +1,6 @@
 #include "game/input/FloatingJoystick.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/bootstrap/StageManager.h"
@@ -31,3 +32,5 @@ void FloatingJoystick::OnPointerUp(engine::PointerEventData& eventData) {
 void FloatingJoystick::Update() { stageProgressManager->SetCurrentJoystickDirection(Direction()); }
 
 void FloatingJoystick::OnLevelEnd(bool /*ifVictory*/) { gameObject()->SetActive(false); }
+
+void FloatingJoystick::Describe(engine::TypeBuilder<FloatingJoystick>& type) { type.Base<engine::Joystick>(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/joystick/Joystick.h"
 
@@ -17,6 +18,8 @@ public:
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
     void Update() override;
+
+    static void Describe(engine::TypeBuilder<FloatingJoystick>& type);
 
 private:
     void OnLevelEnd(bool ifVictory);

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "engine/assets/TypeBuilder.h"
 #include "game/input/PointerEventTrigger.h"
+#include "game/input/TouchPad.h"
 
 namespace Orbel::InputSystem {
 
@@ -26,6 +28,10 @@ void InputManager::Awake() {
         trigger.callback->AddListener(entry.get(), &Entry::OnTrigger);
         inputTriggers[kind] = std::move(entry);
     }
+}
+
+void InputManager::Describe(engine::TypeBuilder<InputManager>& type) {
+    type.Base<engine::Behaviour>().Field("mainTouchPad", &InputManager::mainTouchPad).Field("eventTrigger", &InputManager::eventTrigger);
 }
 
 }  // namespace Orbel::InputSystem

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
@@ -35,6 +36,8 @@ public:
 
     /// Registers the instance and rebuilds the dispatcher's entries, one per kind.
     void Awake() override;
+
+    static void Describe(engine::TypeBuilder<InputManager>& type);
 };
 
 }  // namespace Orbel::InputSystem

@@ -1,5 +1,6 @@
 #include "game/input/JoystickBaseController.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectLayout.h"
@@ -28,6 +29,10 @@ void JoystickBaseController::Start() {
     Radius_ = RectLayout::ScaleFactorOf(*rectTransform) * rectTransform->sizeDelta.y * 0.5f;
     SqrRadius_ = Radius_ * Radius_;
     Orbel::InputSystem::InputManager::Instance()->MainTouchPad()->SetRadius(Radius_);
+}
+
+void JoystickBaseController::Describe(engine::TypeBuilder<JoystickBaseController>& type) {
+    type.Base<engine::Behaviour>().Field("renderer", &JoystickBaseController::renderer).Field("rectTransform", &JoystickBaseController::rectTransform);
 }
 
 }  // namespace Tindle::Runtime::InterfaceSystem

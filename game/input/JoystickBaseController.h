@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -29,6 +30,8 @@ public:
 
     void Awake() override;
     void Start() override;
+
+    static void Describe(engine::TypeBuilder<JoystickBaseController>& type);
 
 private:
     float Radius_ = 0;

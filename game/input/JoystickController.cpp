@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectLayout.h"
@@ -50,6 +51,13 @@ void JoystickController::DragHandler(engine::PointerEventData& eventData) {
 void JoystickController::UpHandler(engine::PointerEventData&) {
     renderer->SetAlpha(0);
     joysticBase->Cull(true);
+}
+
+void JoystickController::Describe(engine::TypeBuilder<JoystickController>& type) {
+    type.Base<engine::Behaviour>()
+        .Field("renderer", &JoystickController::renderer)
+        .Field("rectTransform", &JoystickController::rectTransform)
+        .Field("joysticBase", &JoystickController::joysticBase);
 }
 
 }  // namespace Tindle::Runtime::InterfaceSystem

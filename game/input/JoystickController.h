@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -27,6 +28,8 @@ public:
     void DownHandler(engine::PointerEventData& eventData);
     void DragHandler(engine::PointerEventData& eventData);
     void UpHandler(engine::PointerEventData& eventData);
+
+    static void Describe(engine::TypeBuilder<JoystickController>& type);
 };
 
 }  // namespace Tindle::Runtime::InterfaceSystem

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/ui/Graphic.h"
 
 namespace Tindle::Runtime::InterfaceSystem {
@@ -8,6 +9,8 @@ namespace Tindle::Runtime::InterfaceSystem {
 class NonDrawingGraphic : public engine::Graphic {
 public:
     bool drawsNothing() const override { return true; }
+
+    static void Describe(engine::TypeBuilder<NonDrawingGraphic>& type);
 };
 
 }  // namespace Tindle::Runtime::InterfaceSystem

@@ -1,5 +1,7 @@
 #include "game/input/PointerEventTrigger.h"
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Orbel::InputSystem {
 
 std::vector<PointerEventTrigger::Entry>& PointerEventTrigger::delegates() {
@@ -15,5 +17,7 @@ void PointerEventTrigger::Execute(PointerEventTriggerType id, engine::PointerEve
         if (callback) callback->Invoke(eventData);
     }
 }
+
+void PointerEventTrigger::Describe(engine::TypeBuilder<PointerEventTrigger>& type) { type.Base<engine::Behaviour>(); }
 
 }  // namespace Orbel::InputSystem

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/ui/IBeginDragHandler.h"
@@ -58,6 +59,8 @@ public:
     }
     void OnBeginDrag(engine::PointerEventData& eventData) override { Execute(PointerEventTriggerType::BeginDrag, eventData); }
     void OnEndDrag(engine::PointerEventData& eventData) override { Execute(PointerEventTriggerType::EndDrag, eventData); }
+
+    static void Describe(engine::TypeBuilder<PointerEventTrigger>& type);
 
 private:
     /// Raises the callback of every entry of this kind, in list order, among the entries present at the start.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/crossinput/CrossPlatformInputManager.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/EventSystem.h"
@@ -78,6 +79,16 @@ void TouchPad::Update() {
     if (std::abs(delta.y) < threshold) delta.y = 0;
     const Vector2 output = engine::Vec2::Normalized(delta) * engine::Vec2::SqrMagnitude(delta) * oneDivSqrRadius;
     UpdateVirtualAxes(Vector3(output.x, output.y, 0));
+}
+
+void TouchPad::Describe(engine::TypeBuilder<TouchPad>& type) {
+    type.Base<engine::Behaviour>()
+        .Field("axesToUse", &TouchPad::axesToUse)
+        .Field("controlStyle", &TouchPad::controlStyle)
+        .Field("horizontalAxisName", &TouchPad::horizontalAxisName)
+        .Field("verticalAxisName", &TouchPad::verticalAxisName)
+        .Field("Xsensitivity", &TouchPad::Xsensitivity)
+        .Field("Ysensitivity", &TouchPad::Ysensitivity);
 }
 
 }  // namespace Orbel::InputSystem

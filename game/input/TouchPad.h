@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/crossinput/VirtualAxis.h"
@@ -53,6 +54,8 @@ public:
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
+
+    static void Describe(engine::TypeBuilder<TouchPad>& type);
 
 private:
     void CreateVirtualAxes();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/Camera.h"
 #include "game/cameras/CameraMovement.h"
@@ -43,3 +44,5 @@ void CenterOfGroup::UpdatePosition(const std::vector<engine::Ref<Plate>>& plates
     transform()->SetPosition({x, transform()->position().y, z});
     if (isPlayer && cameraMovement) cameraMovement->UpdateCameraPosition(GetBiggestDistanceBetweenObjects(extremes));
 }
+
+void CenterOfGroup::Describe(engine::TypeBuilder<CenterOfGroup>& type) { type.Base<engine::Behaviour>(); }

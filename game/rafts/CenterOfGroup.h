@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -17,6 +18,8 @@ public:
 
     void SetIsPlayer();
     void UpdatePosition(const std::vector<engine::Ref<Plate>>& plates);
+
+    static void Describe(engine::TypeBuilder<CenterOfGroup>& type);
 
 private:
     /// The plates with the largest x, smallest x, largest z and smallest z; ties go to the earliest.

@@ -1,6 +1,7 @@
 #include "game/rafts/Character.h"
 
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quat.h"
@@ -180,3 +181,7 @@ void Character::InitCenterOfGroupObj(bool isPlayer) {
 float Character::SpeedForSize() const { return speed - static_cast<float>(initPlates) / speedDecelerationPerPlateCoef; }
 
 void Character::OnLevelEnd(bool) { SetEnabled(false); }
+
+void Character::Describe(engine::TypeBuilder<Character>& type) {
+    type.Base<engine::Behaviour>().Field("initPlates", &Character::initPlates).Field("initUnits", &Character::initUnits);
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
@@ -60,6 +61,8 @@ public:
 
     void SpawnNewUnit();
     void OnFloatingUnitTrigger(FloatingUnit* floatingUnit);
+
+    static void Describe(engine::TypeBuilder<Character>& type);
 
 protected:
     virtual void Init() = 0;

@@ -1,5 +1,6 @@
 #include "game/rafts/NeutralPlate.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/physics/Collider.h"
 #include "game/bootstrap/GameConfig.h"
 #include "game/bootstrap/_GameManager.h"
@@ -58,4 +59,8 @@ void NeutralPlate::ProcessJoiningPlates(Plate& plate, Character& character, cons
     plate.SetRaftIndex(character.raftIndex);
     plate.RemoveListeners();
     character.AddNewPlate(&plate);
+}
+
+void NeutralPlate::Describe(engine::TypeBuilder<NeutralPlate>& type) {
+    type.Base<engine::Behaviour>().Field("childCollisionTrigger", &NeutralPlate::childCollisionTrigger);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -22,4 +23,6 @@ public:
     void AddNeutralPlatesToCharacter(engine::Transform* characterCollidedPlateTransform);
     static engine::Vector3 GetOffsetToCorrectPosition(const engine::Vector3& neutralPlatePos, const engine::Vector3& playerPlatePos);
     static void ProcessJoiningPlates(Plate& plate, Character& character, const engine::Vector3& offsetToCorrectPosition);
+
+    static void Describe(engine::TypeBuilder<NeutralPlate>& type);
 };

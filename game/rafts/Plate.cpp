@@ -1,6 +1,7 @@
 #include "game/rafts/Plate.h"
 
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Random.h"
 #include "game/combat/Unit.h"
 #include "game/rafts/Character.h"
@@ -52,4 +53,8 @@ void Plate::MakeNeutralPlate() {
 void Plate::RemoveListeners() {
     SpawnUnitEvent.RemoveAllListeners();
     OnFloatingUnitTriggerEvent.RemoveAllListeners();
+}
+
+void Plate::Describe(engine::TypeBuilder<Plate>& type) {
+    type.Base<engine::Behaviour>().Field("unitPrefabs", &Plate::unitPrefabs).Field("unitPosition", &Plate::unitPosition);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -35,6 +36,8 @@ public:
     void MakeNeutralPlate();
     void SetRaftIndex(int32_t raftIndex) { raftIndex_ = raftIndex; }
     void RemoveListeners();
+
+    static void Describe(engine::TypeBuilder<Plate>& type);
 
 private:
     engine::GameObject* GetNeededUnitPrefab(const std::string& unitTypeName) const;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Collider.h"
@@ -118,4 +119,12 @@ void PlateBorderBuilder::Colorize() {
             Paint(part, 1, colours[2]);
         }
     }
+}
+
+void PlateBorderBuilder::Describe(engine::TypeBuilder<PlateBorderBuilder>& type) {
+    type.Base<engine::Behaviour>()
+        .Field("plate", &PlateBorderBuilder::plate)
+        .Field("borders", &PlateBorderBuilder::borders)
+        .Field("cross", &PlateBorderBuilder::cross)
+        .Field("piptiks", &PlateBorderBuilder::piptiks);
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -40,4 +41,6 @@ public:
     void BuildBorderSticks(const Flags& isPlateAround);
     void BuildCrossPiptiks(const Flags& isPlateAround);
     void CheckAndRotateCrossPiptiks(const Flags& isPlateAround, Flags& isActivateCross, Flags& isActivatePiptiks);
+
+    static void Describe(engine::TypeBuilder<PlateBorderBuilder>& type);
 };

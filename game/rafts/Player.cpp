@@ -1,5 +1,6 @@
 #include "game/rafts/Player.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/bootstrap/GameConfig.h"
 #include "game/bootstrap/StageManager.h"
@@ -29,3 +30,5 @@ void Player::FixedUpdate() {
 }
 
 engine::Vector3 Player::getCenterOfGroupPos() const { return centerOfGroup->transform()->position(); }
+
+void Player::Describe(engine::TypeBuilder<Player>& type) { type.Base<Character>(); }

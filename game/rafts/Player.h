@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "game/rafts/Character.h"
 
 /// The raft the user steers: registers itself as the match's player, takes the player's colours, hands
@@ -9,6 +10,8 @@ public:
     void Start() override;
     void FixedUpdate() override;
     engine::Vector3 getCenterOfGroupPos() const;
+
+    static void Describe(engine::TypeBuilder<Player>& type);
 
 protected:
     void Init() override;

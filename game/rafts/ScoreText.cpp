@@ -1,5 +1,6 @@
 #include "game/rafts/ScoreText.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
@@ -53,4 +54,8 @@ void ScoreText::LateUpdate() {
     t.SetLocalScale({scale, scale, scale});
     const float targetY = Mathf::Clamp(ratio, 0.6f, 1.4f) * yPos;
     t.SetLocalPosition({0, Mathf::MoveTowards(t.localPosition().y, targetY, changingYPosSpeed * dt), 0});
+}
+
+void ScoreText::Describe(engine::TypeBuilder<ScoreText>& type) {
+    type.Base<engine::Behaviour>().Field("scoreTextScale", &ScoreText::scoreTextScale);
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -35,6 +36,8 @@ public:
     void LateUpdate() override;
     void UpdateUnitsNumber(int32_t pistol, int32_t rifle, int32_t minigun);
     void SetPlayerName(const std::string& name);
+
+    static void Describe(engine::TypeBuilder<ScoreText>& type);
 
 private:
     void RefreshText();

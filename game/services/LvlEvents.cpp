@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/EngineContext.h"
 #include "game/bootstrap/StageManager.h"
@@ -50,5 +51,7 @@ void LvlEvents::LevelFinished(bool isVictory, int32_t place, int32_t level) {
 }
 
 int32_t LvlEvents::LevelNumber() { return _GameManager::currentLevel + 1; }
+
+void LvlEvents::Describe(engine::TypeBuilder<LvlEvents>& type) { type.Base<engine::Behaviour>(); }
 
 }  // namespace Orbel::Analytics

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Clock.h"
 
@@ -19,6 +20,8 @@ public:
     void LevelStart(int32_t level);
     /// Sends "level_finish" with the whole seconds since the last start; `place` goes out as "progress".
     void LevelFinished(bool isVictory, int32_t place, int32_t level);
+
+    static void Describe(engine::TypeBuilder<LvlEvents>& type);
 
 private:
     /// The game's 1-based level number.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/TypeBuilder.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"
@@ -18,3 +19,5 @@ void UEnemyNumber::Start() { UpdateEnemyNumberText(); }
 void UEnemyNumber::UpdateEnemyNumberText() { txt->text = std::to_string(stageProgressManager->enemyNumberToWin()); }
 
 void UEnemyNumber::OnLevelEnd(bool) { transform()->parent()->gameObject()->SetActive(false); }
+
+void UEnemyNumber::Describe(engine::TypeBuilder<UEnemyNumber>& type) { type.Base<engine::Behaviour>(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -18,4 +19,6 @@ public:
     void Start() override;
     void UpdateEnemyNumberText();
     void OnLevelEnd(bool isVictory);
+
+    static void Describe(engine::TypeBuilder<UEnemyNumber>& type);
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/TypeBuilder.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/_GameManager.h"
 
@@ -12,3 +13,5 @@ void ULevelNumber::Awake() {
 }
 
 void ULevelNumber::OnLevelEnd(bool) { transform()->parent()->gameObject()->SetActive(false); }
+
+void ULevelNumber::Describe(engine::TypeBuilder<ULevelNumber>& type) { type.Base<engine::Behaviour>(); }

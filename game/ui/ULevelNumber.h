@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -11,4 +12,6 @@ public:
 
     void Awake() override;
     void OnLevelEnd(bool isVictory);
+
+    static void Describe(engine::TypeBuilder<ULevelNumber>& type);
 };

@@ -1,5 +1,6 @@
 #include "game/ui/ULose.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/SceneManager.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/_GameManager.h"
@@ -19,3 +20,7 @@ void ULose::OnLevelEnd(bool ifVictory) {
 void ULose::OnLoseButtonClick() { Invoke("OnLoseButtonClickDelayed", &ULose::OnLoseButtonClickDelayed, PanelButton::delay); }
 
 void ULose::OnLoseButtonClickDelayed() { engine::SceneManager::LoadScene(PanelButton::gameplayScene); }
+
+void ULose::Describe(engine::TypeBuilder<ULose>& type) {
+    type.Base<engine::Behaviour>().Method("OnLoseButtonClick", &ULose::OnLoseButtonClick);
+}

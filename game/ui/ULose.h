@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -19,4 +20,6 @@ public:
     void OnLoseButtonClick();
     /// Reloads the gameplay scene, the level counter unchanged.
     void OnLoseButtonClickDelayed();
+
+    static void Describe(engine::TypeBuilder<ULose>& type);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 
 /// The retry control of the HUD: it disappears when the match ends. What it does when used is bound
@@ -7,4 +8,6 @@ class URetry : public engine::Behaviour {
 public:
     void Awake() override;
     void OnLevelEnd(bool isVictory);
+
+    static void Describe(engine::TypeBuilder<URetry>& type);
 };

@@ -1,5 +1,6 @@
 #include "game/ui/UWin.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/SceneManager.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/_GameManager.h"
@@ -21,4 +22,8 @@ void UWin::OnWinButtonClick() { Invoke("OnWinButtonClickDelayed", &UWin::OnWinBu
 void UWin::OnWinButtonClickDelayed() {
     ++_GameManager::currentLevel;
     engine::SceneManager::LoadScene(PanelButton::gameplayScene);
+}
+
+void UWin::Describe(engine::TypeBuilder<UWin>& type) {
+    type.Base<engine::Behaviour>().Method("OnWinButtonClick", &UWin::OnWinButtonClick);
 }

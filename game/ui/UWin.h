@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -19,4 +20,6 @@ public:
     void OnWinButtonClick();
     /// Raises the level counter, then reloads the gameplay scene.
     void OnWinButtonClickDelayed();
+
+    static void Describe(engine::TypeBuilder<UWin>& type);
 };

@@ -17,14 +17,15 @@ std::vector<std::string>& Probe::Journal() {
 
 namespace {
 void RegisterTestTypes(engine::TypeRegistry& r) {
-    r.Component<Probe>("Probe")
-        .Base<engine::Behaviour>()
-        .Field("label", &Probe::label)
-        .Field("other", &Probe::other)
-        .Field("peer", &Probe::peer)
-        .Method("Ping", &Probe::Ping);
-    r.Component<EarlyProbe>("EarlyProbe").Base<Probe>();
-    r.Component<QuietProbe>("QuietProbe").Base<engine::Behaviour>();
+    r.Component<Probe>("Probe", [](engine::TypeBuilder<Probe>& type) {
+        type.Base<engine::Behaviour>()
+            .Field("label", &Probe::label)
+            .Field("other", &Probe::other)
+            .Field("peer", &Probe::peer)
+            .Method("Ping", &Probe::Ping);
+    });
+    r.Component<EarlyProbe>("EarlyProbe", [](engine::TypeBuilder<EarlyProbe>& type) { type.Base<Probe>(); });
+    r.Component<QuietProbe>("QuietProbe", [](engine::TypeBuilder<QuietProbe>& type) { type.Base<engine::Behaviour>(); });
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/framework/levels/LevelController.h"
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Log.h"
 
 namespace Orbel::Core::Levels {
@@ -29,5 +30,7 @@ void LevelController::ResetStatics() {
     clearables.clear();
     SetInstance(nullptr);
 }
+
+void LevelController::Describe(engine::TypeBuilder<LevelController>& type) { type.Base<engine::Behaviour>(); }
 
 }  // namespace Orbel::Core::Levels

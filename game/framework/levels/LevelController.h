@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "game/bootstrap/SceneSingleton.h"
 #include "game/framework/levels/IClearable.h"
 #include "game/framework/levels/IResetable.h"
@@ -26,6 +27,8 @@ public:
 
     /// Empties the registries and the instance slot, as a fresh process finds them.
     static void ResetStatics();
+
+    static void Describe(engine::TypeBuilder<LevelController>& type);
 
 private:
     /// Calls `method` on every member present when the pass starts that is still registered when its

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Log.h"
 
 namespace Orbel::Core::Levels {
@@ -35,5 +36,11 @@ size_t LevelTable::CandidateRow(Temp levelType) const {
         if (HasType(i, levelType)) return i;
     return last;
 }
+
+void LevelTable::Level::Describe(engine::TypeBuilder<LevelTable::Level>& type) {
+    type.Field("levelType", &LevelTable::Level::levelType).Field("levelData", &LevelTable::Level::levelData);
+}
+
+void LevelTable::Describe(engine::TypeBuilder<LevelTable>& type) { type.Field("_level", &LevelTable::_level); }
 
 }  // namespace Orbel::Core::Levels

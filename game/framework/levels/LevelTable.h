@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "game/framework/levels/LevelsData.h"
 #include "game/framework/levels/Temp.h"
 
@@ -14,6 +15,8 @@ public:
     struct Level {
         Temp levelType = Temp::None;
         std::shared_ptr<LevelsData> levelData;
+
+        static void Describe(engine::TypeBuilder<Level>& type);
     };
 
     std::vector<Level> _level;
@@ -21,6 +24,8 @@ public:
     void SortByLevelType();
     /// The row of that type, or none (with the error "No such categorie").
     const Level* GetLevel(Temp levelType) const;
+
+    static void Describe(engine::TypeBuilder<LevelTable>& type);
 
 private:
     size_t CandidateRow(Temp levelType) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/platform/JsonUtility.h"
@@ -96,6 +97,14 @@ std::optional<PlayerStatistics::Data> PlayerStatistics::ReadStored() {
 void PlayerStatistics::Set(int32_t Data::*field, int32_t value) {
     data().*field = value;
     SaveData();
+}
+
+void PlayerStatistics::Data::Describe(engine::TypeBuilder<PlayerStatistics::Data>& type) {
+    type.Field("level", &PlayerStatistics::Data::level)
+        .Field("totalStars", &PlayerStatistics::Data::totalStars)
+        .Field("money", &PlayerStatistics::Data::money)
+        .Field("lastEarned", &PlayerStatistics::Data::lastEarned)
+        .Field("keys", &PlayerStatistics::Data::keys);
 }
 
 }  // namespace Orbel::PlayerStats

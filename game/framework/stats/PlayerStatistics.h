@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Event.h"
 #include "engine/math/MathTypes.h"
 
@@ -18,6 +19,8 @@ public:
         int32_t money = 0;
         int32_t lastEarned = 0;
         int32_t keys = 0;
+
+        static void Describe(engine::TypeBuilder<Data>& type);
     };
 
     static constexpr const char* DataKey = "PlayerData";

@@ -15,7 +15,9 @@ struct Record {
 
 TEST(JsonUtility, WritesCompactFieldsInDeclarationOrderAndReadsLeniently) {
     engine::Engine eng(testsupport::TestOptions());
-    eng.types().Record<Record>("Record").Field("b", &Record::b).Field("a", &Record::a).Field("list", &Record::list);
+    eng.types().Record<Record>("Record", [](engine::TypeBuilder<Record>& type) {
+        type.Field("b", &Record::b).Field("a", &Record::a).Field("list", &Record::list);
+    });
     EXPECT_EQ(engine::JsonUtility::ToJson(Record{3, "x \"y\"", {1.5f}}), R"({"b":3,"a":"x \"y\"","list":[1.5]})");
 
     const auto parsed = engine::JsonUtility::FromJson<Record>(R"({"a":"z","unknown":1})");

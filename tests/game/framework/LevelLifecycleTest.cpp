@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/runtime/Engine.h"
-#include "game/framework/FrameworkTypes.h"
 #include "game/framework/levels/LevelController.h"
 #include "game/framework/levels/LevelTable.h"
 #include "game/framework/levels/LevelsData.h"

@@ -9,7 +9,6 @@
 #include "engine/core/LogCapture.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/runtime/Engine.h"
-#include "game/framework/FrameworkTypes.h"
 #include "game/framework/stats/PlayerStatistics.h"
 #include "tests/support/TestEngine.h"
 
@@ -18,14 +17,8 @@ using Orbel::PlayerStats::PlayerStatistics;
 namespace {
 constexpr const char* kZeroRecord = R"({"level":0,"totalStars":0,"money":0,"lastEarned":0,"keys":0})";
 
-// Registers the framework after the game module, and only where the game module has not done so already.
 engine::EngineOptions FrameworkOptions(const std::string& dataDir) {
     engine::EngineOptions options = testsupport::TestOptions();
-    engine::Engine::InstallModule({"framework-test",
-                                   [](engine::TypeRegistry& r) {
-                                       if (!r.Find("LevelsData")) RegisterFrameworkTypes(r);
-                                   },
-                                   ResetFrameworkStatics});
     options.dataDir = dataDir;
     return options;
 }

@@ -4,7 +4,7 @@ namespace engine {
 
 class TypeRegistry;
 
-/// Registers every engine component and record type that files can name.
+/// Registers every engine component and record type that files can name: each layer's list, bases first.
 void RegisterEngineTypes(TypeRegistry& registry);
 
 }  // namespace engine

@@ -1,17 +1,9 @@
-#include "game/bootstrap/BootstrapTypes.h"
+#include "game/bootstrap/GameConfig.h"
 
 #include "engine/assets/TypeBuilder.h"
-#include "game/bootstrap/AudioPlayer.h"
-#include "game/bootstrap/GameConfig.h"
-#include "game/bootstrap/Level.h"
-#include "game/bootstrap/StageManager.h"
-#include "game/bootstrap/StageProgressManager.h"
-#include "game/bootstrap/_GameManager.h"
 
-void RegisterBootstrapTypes(engine::TypeRegistry& r) {
-    using engine::Behaviour;
-    r.Record<GameConfig>("GameConfig")
-        .Field("speed", &GameConfig::speed)
+void GameConfig::Describe(engine::TypeBuilder<GameConfig>& type) {
+    type.Field("speed", &GameConfig::speed)
         .Field("speedDecelerationPerPlateCoef", &GameConfig::speedDecelerationPerPlateCoef)
         .Field("cameraApproximationDistanceCoef", &GameConfig::cameraApproximationDistanceCoef)
         .Field("fogSpeed", &GameConfig::fogSpeed)
@@ -35,13 +27,4 @@ void RegisterBootstrapTypes(engine::TypeRegistry& r) {
         .Field("platePrefab", &GameConfig::platePrefab)
         .Field("Levels", &GameConfig::Levels)
         .Field("distanceToOtherPlate", &GameConfig::distanceToOtherPlate);
-    r.Component<Level>("Level").Base<Behaviour>().Field("enemyNumberToWin", &Level::enemyNumberToWin);
-    r.Component<AudioPlayer>("AudioPlayer").Base<Behaviour>().Field("audioSource", &AudioPlayer::audioSource);
-    r.Component<_GameManager>("_GameManager")
-        .Base<Behaviour>()
-        .Field("gameConfig", &_GameManager::gameConfig)
-        .Field("SpawnLevel", &_GameManager::SpawnLevel)
-        .Field("testLevel", &_GameManager::testLevel);
-    r.Component<StageManager>("StageManager").Base<Behaviour>();
-    r.Component<StageProgressManager>("StageProgressManager").Base<Behaviour>();
 }

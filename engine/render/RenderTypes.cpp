@@ -1,0 +1,34 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/assets/TypeBuilder.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Bobbing.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettingsData.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+void RegisterRenderTypes(TypeRegistry& r) {
+    r.Record<RenderSettingsData>("RenderSettings");
+    r.Record<MaterialColor>("MaterialColor");
+    r.Record<Material>("Material");
+    r.AbstractComponent<Renderer>("Renderer");
+    r.Component<MeshRenderer>("MeshRenderer");
+    r.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    r.Component<MeshFilter>("MeshFilter");
+    r.Component<SpriteRenderer>("SpriteRenderer");
+    r.Component<Animator>("Animator");
+    r.Component<ParticleSystem>("ParticleSystem");
+    r.Component<Bobbing>("Bobbing");
+    r.Component<Camera>("Camera");
+    r.Component<Light>("Light");
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "game/cameras/CamerasModule.h"
+
+#include "engine/assets/TypeBuilder.h"
+#include "game/cameras/CameraMovement.h"
+
+namespace {
+void RegisterTypes(engine::TypeRegistry& r) { r.Component<CameraMovement>("CameraMovement"); }
+}  // namespace
+
+engine::EngineModule CamerasModule() { return {"cameras", RegisterTypes, nullptr}; }
