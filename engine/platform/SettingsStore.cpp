@@ -1,155 +1,152 @@
 #include "engine/platform/SettingsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kInMemory = ":memory:";
+constexpr const char* kDiskFull = "the disk is full";
 
-/// Returns a statement to its unbound, ready state however the scope is left.
-class StatementReset {
-public:
-    explicit StatementReset(sqlite3_stmt& statement) : statement_(statement) {}
-    ~StatementReset() {
-        sqlite3_reset(&statement_);
-        sqlite3_clear_bindings(&statement_);
-    }
-    StatementReset(const StatementReset&) = delete;
-    StatementReset& operator=(const StatementReset&) = delete;
+bool DiskFull(int systemError) { return systemError == ENOSPC || systemError == EDQUOT; }
 
-private:
-    sqlite3_stmt& statement_;
-};
+/// A file marked read-only is left alone even by a user the system would let write it.
+bool ReadOnly(const fs::path& path, fs::perms permissions) {
+    constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (permissions & anyWrite) == fs::perms::none || access(path.c_str(), W_OK) != 0;
+}
 
-std::string DatabasePath(const std::string& dataDir) {
-    if (dataDir == kInMemory) return dataDir;
-    const std::filesystem::path dir(dataDir);
+/// Why the file cannot be used before SQLite is asked to open it; empty when nothing is known against it.
+std::string ReasonNotToOpen(const fs::path& path) {
     std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    const std::string path = (dir / "settings.db").string();
-    if (error) throw std::runtime_error("settings store " + path + ": cannot create directory: " + error.message());
-    return path;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_directory(status)) return "it is a directory";
+    if (fs::exists(status) && ReadOnly(path, status.permissions())) return "the file is read-only";
+    return "";
+}
+
+/// A reason people can act on; SQLite's own words where they are clear. A full disk often reaches
+/// SQLite as a failed write into its shared-memory file, which it calls a disk I/O error.
+std::string Reason(const SettingsDatabase::Failure& failure) {
+    const int primary = failure.code & 0xff;
+    if (primary == SQLITE_FULL || DiskFull(failure.systemError)) return kDiskFull;
+    if (primary == SQLITE_NOTADB) return "not a database";
+    if (primary == SQLITE_CORRUPT) return "the database is damaged";
+    if (primary == SQLITE_READONLY) return "the file is read-only";
+    std::string reason = failure.what();
+    if (failure.systemError != 0) reason += std::string(" (") + std::strerror(failure.systemError) + ")";
+    return reason;
+}
+
+/// Makes the folder that holds `path`; a reason when it cannot be made.
+std::string MakeFolder(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (!error) return "";
+    if (DiskFull(error.value())) return kDiskFull;
+    return "its folder cannot be made (" + error.message() + ")";
 }
 
 }  // namespace
 
-void SettingsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-
-void SettingsStore::DatabaseDeleter::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-
-SettingsStore::SettingsStore(const std::string& dataDir) : path_(DatabasePath(dataDir)) {
-    sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    db_.reset(db);
-    if (!db_) throw std::runtime_error("settings store " + path_ + ": cannot open: out of memory");
-    Check(opened, "cannot open");
-    sqlite3_busy_timeout(db, 2000);  // another instance on the same file may hold the write lock briefly
-
-    Run(*Prepare("PRAGMA journal_mode=WAL"), "cannot enable WAL");
-    Run(*Prepare("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"),
-        "cannot create table");
-
-    select_ = Prepare("SELECT kind, value FROM settings WHERE key = ?1");
-    upsert_ = Prepare("INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)");
-    deleteOne_ = Prepare("DELETE FROM settings WHERE key = ?1");
-    deleteAll_ = Prepare("DELETE FROM settings");
+SettingsStore::SettingsStore(const std::string& dataDir)
+    : path_(dataDir == kInMemory ? dataDir : (fs::path(dataDir) / "settings.db").string()) {
+    if (dataDir == kInMemory) {
+        database_ = SettingsDatabase::InMemory();
+    } else if (const std::string reason = MakeFolder(path_); !reason.empty()) {
+        StopSaving(reason, std::nullopt);
+    } else if (const std::string refusal = ReasonNotToOpen(path_); !refusal.empty()) {
+        StopSaving(refusal, SettingsDatabase::InMemoryCopyOfFile(path_));
+    } else {
+        OpenFile();
+    }
 }
 
 SettingsStore::~SettingsStore() = default;
-SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
-SettingsStore& SettingsStore::operator=(SettingsStore&&) noexcept = default;
+
+void SettingsStore::OpenFile() {
+    try {
+        database_ = SettingsDatabase::OpenFile(path_);
+    } catch (const SettingsDatabase::Failure& failure) {
+        StopSaving(Reason(failure), SettingsDatabase::InMemoryCopyOfFile(path_));
+    }
+}
+
+template <class Operation> auto SettingsStore::Guarded(Operation operation) const {
+    if (!saveProblem_.empty()) return operation(*database_);
+    try {
+        return operation(*database_);
+    } catch (const SettingsDatabase::Failure& failure) {
+        if (path_ == kInMemory) throw;
+        database_->LeaveFileAsIs();
+        StopSaving(Reason(failure), database_->InMemoryCopy());
+        return operation(*database_);
+    }
+}
+
+void SettingsStore::StopSaving(const std::string& reason, std::optional<SettingsDatabase> memory) const {
+    saveProblem_ = "Progress cannot be saved: " + path_ + ": " + reason;
+    Log::Warning("{}", saveProblem_);
+    try {
+        database_ = memory ? std::move(memory) : SettingsDatabase::InMemory();
+    } catch (const SettingsDatabase::Failure& failure) {
+        throw std::runtime_error(std::string("settings store in memory: ") + failure.what());
+    }
+}
 
 int32_t SettingsStore::GetInt(const std::string& key, int32_t defaultValue) const {
-    return Load(key, Kind::Int, defaultValue,
-                [](sqlite3_stmt* row) { return static_cast<int32_t>(sqlite3_column_int64(row, 1)); });
+    const std::optional<int64_t> value = Guarded([&](SettingsDatabase& db) { return db.ReadInt(key); });
+    return value ? static_cast<int32_t>(*value) : defaultValue;
 }
 
 void SettingsStore::SetInt(const std::string& key, int32_t value) {
-    Store(key, Kind::Int, [value](sqlite3_stmt* upsert) { return sqlite3_bind_int64(upsert, 3, value); });
+    Guarded([&](SettingsDatabase& db) { db.WriteInt(key, value); });
 }
 
 float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
-    return Load(key, Kind::Float, defaultValue,
-                [](sqlite3_stmt* row) { return static_cast<float>(sqlite3_column_double(row, 1)); });
+    const std::optional<double> value = Guarded([&](SettingsDatabase& db) { return db.ReadFloat(key); });
+    return value ? static_cast<float>(*value) : defaultValue;
 }
 
 void SettingsStore::SetFloat(const std::string& key, float value) {
-    Store(key, Kind::Float, [value](sqlite3_stmt* upsert) { return sqlite3_bind_double(upsert, 3, value); });
+    Guarded([&](SettingsDatabase& db) { db.WriteFloat(key, value); });
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    return Load(key, Kind::String, defaultValue, [](sqlite3_stmt* row) {
-        const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 1));
-        return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 1)));
-    });
+    return Guarded([&](SettingsDatabase& db) { return db.ReadString(key); }).value_or(defaultValue);
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
-    Store(key, Kind::String, [&value](sqlite3_stmt* upsert) {
-        return sqlite3_bind_text(upsert, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    });
+    Guarded([&](SettingsDatabase& db) { db.WriteString(key, value); });
 }
 
-bool SettingsStore::HasKey(const std::string& key) const {
-    const StatementReset reset(*select_);
-    return SelectRow(key);
+bool SettingsStore::HasKey(const std::string& key) const { return KindOf(key).has_value(); }
+
+std::optional<SettingsStore::Kind> SettingsStore::KindOf(const std::string& key) const {
+    return Guarded([&](SettingsDatabase& db) { return db.KindOf(key); });
+}
+
+void SettingsStore::CopyKey(const std::string& from, const std::string& to) {
+    Guarded([&](SettingsDatabase& db) { db.Copy(from, to); });
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-    BindKey(*deleteOne_, key);
-    Run(*deleteOne_, "cannot delete");
+    Guarded([&](SettingsDatabase& db) { db.Delete(key); });
 }
 
-void SettingsStore::DeleteAll() { Run(*deleteAll_, "cannot delete all"); }
-
-SettingsStore::Statement SettingsStore::Prepare(const char* sql) const {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr), "cannot prepare");
-    return Statement(statement);
-}
-
-template <class T, class Read>
-T SettingsStore::Load(const std::string& key, Kind kind, T defaultValue, Read read) const {
-    const StatementReset reset(*select_);
-    if (!SelectRow(key) || sqlite3_column_int(select_.get(), 0) != static_cast<int>(kind)) return defaultValue;
-    return read(select_.get());
-}
-
-bool SettingsStore::SelectRow(const std::string& key) const {
-    BindKey(*select_, key);
-    const int result = sqlite3_step(select_.get());
-    Check(result, "cannot read");
-    return result == SQLITE_ROW;
-}
-
-template <class BindValue> void SettingsStore::Store(const std::string& key, Kind kind, BindValue bindValue) {
-    BindKey(*upsert_, key);
-    Check(sqlite3_bind_int(upsert_.get(), 2, static_cast<int>(kind)), "cannot bind kind");
-    Check(bindValue(upsert_.get()), "cannot bind value");
-    Run(*upsert_, "cannot write");
-}
-
-void SettingsStore::BindKey(sqlite3_stmt& statement, const std::string& key) const {
-    Check(sqlite3_bind_text(&statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT),
-          "cannot bind key");
-}
-
-void SettingsStore::Run(sqlite3_stmt& statement, const char* what) const {
-    const StatementReset reset(statement);
-    Check(sqlite3_step(&statement), what);
-}
-
-void SettingsStore::Check(int result, const char* what) const {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) Fail(what);
-}
-
-void SettingsStore::Fail(const char* what) const {
-    throw std::runtime_error("settings store " + path_ + ": " + what + ": " + sqlite3_errmsg(db_.get()));
+void SettingsStore::DeleteAll() {
+    Guarded([](SettingsDatabase& db) { db.DeleteAll(); });
 }
 
 }  // namespace engine

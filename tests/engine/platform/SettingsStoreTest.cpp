@@ -1,12 +1,20 @@
 #include "engine/platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "engine/core/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -109,36 +117,142 @@ TEST_F(SettingsStoreTest, QuotesUnicodeAndNulBytesAreStoredVerbatim) {
     EXPECT_FALSE(reopened.HasKey("it's"));
 }
 
-TEST_F(SettingsStoreTest, UnusableLocationThrowsNamingPathAndReason) {
+/// Every write of SQLite's file layer fails as on a full disk (ENOSPC) while an instance lives.
+class FullDisk {
+public:
+    FullDisk() {
+        for (const char* call : {"write", "pwrite", "pwrite64"}) Vfs()->xSetSystemCall(Vfs(), call, Replacement(call));
+    }
+    ~FullDisk() { Vfs()->xSetSystemCall(Vfs(), nullptr, nullptr); }  // every call back to the system's own
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    static sqlite3_vfs* Vfs() { return sqlite3_vfs_find(nullptr); }
+    static sqlite3_syscall_ptr Replacement(const std::string& call) {
+        if (call == "write") return reinterpret_cast<sqlite3_syscall_ptr>(+[](int, const void*, size_t) -> ssize_t {
+            errno = ENOSPC;
+            return -1;
+        });
+        return reinterpret_cast<sqlite3_syscall_ptr>(+[](int, const void*, size_t, off_t) -> ssize_t {
+            errno = ENOSPC;
+            return -1;
+        });
+    }
+};
+
+/// What a file is on disk: kind, permissions, time of the last write and contents.
+struct FileSnapshot {
+    fs::file_type type = fs::file_type::not_found;
+    fs::perms permissions = fs::perms::none;
+    fs::file_time_type written;
+    std::string bytes;
+    bool operator==(const FileSnapshot&) const = default;
+
+    static FileSnapshot Of(const fs::path& path) {
+        FileSnapshot s;
+        const fs::file_status status = fs::status(path);
+        s.type = status.type();
+        s.permissions = status.permissions();
+        if (s.type == fs::file_type::not_found) return s;
+        s.written = fs::last_write_time(path);
+        if (s.type == fs::file_type::regular) {
+            std::ifstream in(path, std::ios::binary);
+            s.bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        return s;
+    }
+};
+
+std::vector<std::string> Warnings(const LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const LogCapture::Entry& e : log.Entries())
+        if (e.level == LogLevel::Warning) lines.push_back(e.text);
+    return lines;
+}
+
+TEST_F(SettingsStoreTest, UnusableFileGoesOnInMemoryAndIsNeverTouched) {
+    const fs::path file = dir_ / "settings.db";
+    const auto saveLevel5 = [&] { SettingsStore(dir()).SetInt("level", 5); };
     struct Case {
         const char* what;
-        void (*prepare)(const fs::path& dir);
-        std::string dataDir;
+        std::function<void()> make;
+        bool diskFull;
         std::string reason;
+        int32_t levelRead;  // what the store reads back: the file's 5 where it can still be read
     };
     const Case cases[] = {
-        {"data dir is a file", [](const fs::path& d) { std::ofstream(d.string()) << "x"; }, dir(), "cannot create"},
-        {"database is a directory", [](const fs::path& d) { fs::create_directories(d / "settings.db"); }, dir(),
-         "unable to open"},
-        {"database is not SQLite",
-         [](const fs::path& d) {
-             fs::create_directories(d);
-             std::ofstream((d / "settings.db").string()) << std::string(4096, 'z');
+        {"not a database",
+         [&] {
+             fs::create_directories(dir_);
+             std::ofstream(file) << std::string(4096, 'z');
          },
-         dir(), "not a database"},
+         false, "not a database", -1},
+        {"damaged header",
+         [&] {
+             saveLevel5();
+             std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+             out.seekp(16);
+             out << std::string(8, '\xff');  // page size, format versions, reserved space
+         },
+         false, "not a database", -1},
+        {"a directory", [&] { fs::create_directories(file); }, false, "it is a directory", -1},
+        {"read-only",
+         [&] {
+             saveLevel5();
+             fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         false, "the file is read-only", 5},
+        {"full disk", saveLevel5, true, "the disk is full", 5},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         fs::remove_all(dir_);
-        c.prepare(dir_);
-        try {
-            SettingsStore store(c.dataDir);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const std::runtime_error& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find((dir_ / "settings.db").string()), std::string::npos) << c.what << ": " << message;
-            EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
+        c.make();
+        const FileSnapshot before = FileSnapshot::Of(file);
+        LogCapture log;
+        {
+            std::optional<FullDisk> full;
+            if (c.diskFull) full.emplace();
+            SettingsStore store(dir());
+            const std::string notice = "Progress cannot be saved: " + file.string() + ": " + c.reason;
+            EXPECT_EQ(store.saveProblem(), notice);
+            EXPECT_EQ(store.GetInt("level", -1), c.levelRead);
+            store.SetInt("level", 6);
+            store.SetString("PlayerData", "{}");
+            EXPECT_EQ(store.GetInt("level"), 6) << "play goes on in memory";
+            EXPECT_EQ(store.GetString("PlayerData"), "{}");
+            EXPECT_EQ(Warnings(log), std::vector<std::string>{notice}) << "said once";
+            EXPECT_EQ(log.Entries().size(), 1u);
         }
+        EXPECT_TRUE(FileSnapshot::Of(file) == before) << "the file is left as it was";
     }
+}
+
+TEST_F(SettingsStoreTest, DiskFillingUpDuringPlayKeepsTheValuesAndTheLastCommittedFile) {
+    LogCapture log;
+    FileSnapshot before;
+    {
+        SettingsStore store(dir());
+        store.SetInt("level", 5);
+        store.SetString("nick", "Raft");
+        ASSERT_EQ(store.saveProblem(), "");
+        before = FileSnapshot::Of(store.path());
+        {
+            FullDisk full;
+            store.SetInt("level", 6);
+        }
+        EXPECT_EQ(store.saveProblem(), "Progress cannot be saved: " + store.path() + ": the disk is full");
+        store.SetInt("level", 7);  // room again, but the store has left the file for this run
+        EXPECT_EQ(store.GetInt("level"), 7);
+        EXPECT_EQ(store.GetString("nick"), "Raft");
+        EXPECT_EQ(Warnings(log).size(), 1u);
+    }
+    EXPECT_TRUE(FileSnapshot::Of(dir_ / "settings.db") == before);
+    SettingsStore reopened(dir());
+    EXPECT_EQ(reopened.saveProblem(), "");
+    EXPECT_EQ(reopened.GetInt("level"), 5) << "the last value committed before the disk filled";
+    EXPECT_EQ(reopened.GetString("nick"), "Raft");
 }
 
 }  // namespace
