@@ -1,6 +1,7 @@
 #include "game/ui/HudModule.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "game/ui/SaveProblemNotice.h"
 #include "game/ui/UEnemyNumber.h"
 #include "game/ui/ULevelNumber.h"
 #include "game/ui/ULose.h"
@@ -16,6 +17,7 @@ void RegisterTypes(engine::TypeRegistry& r) {
     r.Component<UTutorial>("UTutorial");
     r.Component<UWin>("UWin");
     r.Component<ULose>("ULose");
+    r.Component<SaveProblemNotice>("SaveProblemNotice");
 }
 }  // namespace
 

@@ -1,10 +1,8 @@
 #include "engine/platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "tests/support/FullDisk.h"
 
 namespace engine {
 namespace {
@@ -117,30 +116,6 @@ TEST_F(SettingsStoreTest, QuotesUnicodeAndNulBytesAreStoredVerbatim) {
     EXPECT_FALSE(reopened.HasKey("it's"));
 }
 
-/// Every write of SQLite's file layer fails as on a full disk (ENOSPC) while an instance lives.
-class FullDisk {
-public:
-    FullDisk() {
-        for (const char* call : {"write", "pwrite", "pwrite64"}) Vfs()->xSetSystemCall(Vfs(), call, Replacement(call));
-    }
-    ~FullDisk() { Vfs()->xSetSystemCall(Vfs(), nullptr, nullptr); }  // every call back to the system's own
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    static sqlite3_vfs* Vfs() { return sqlite3_vfs_find(nullptr); }
-    static sqlite3_syscall_ptr Replacement(const std::string& call) {
-        if (call == "write") return reinterpret_cast<sqlite3_syscall_ptr>(+[](int, const void*, size_t) -> ssize_t {
-            errno = ENOSPC;
-            return -1;
-        });
-        return reinterpret_cast<sqlite3_syscall_ptr>(+[](int, const void*, size_t, off_t) -> ssize_t {
-            errno = ENOSPC;
-            return -1;
-        });
-    }
-};
-
 /// What a file is on disk: kind, permissions, time of the last write and contents.
 struct FileSnapshot {
     fs::file_type type = fs::file_type::not_found;
@@ -212,7 +187,7 @@ TEST_F(SettingsStoreTest, UnusableFileGoesOnInMemoryAndIsNeverTouched) {
         const FileSnapshot before = FileSnapshot::Of(file);
         LogCapture log;
         {
-            std::optional<FullDisk> full;
+            std::optional<testsupport::FullDisk> full;
             if (c.diskFull) full.emplace();
             SettingsStore store(dir());
             const std::string notice = "Progress cannot be saved: " + file.string() + ": " + c.reason;
@@ -239,7 +214,7 @@ TEST_F(SettingsStoreTest, DiskFillingUpDuringPlayKeepsTheValuesAndTheLastCommitt
         ASSERT_EQ(store.saveProblem(), "");
         before = FileSnapshot::Of(store.path());
         {
-            FullDisk full;
+            testsupport::FullDisk full;
             store.SetInt("level", 6);
         }
         EXPECT_EQ(store.saveProblem(), "Progress cannot be saved: " + store.path() + ": the disk is full");
