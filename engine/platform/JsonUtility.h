@@ -10,7 +10,9 @@ class TypeRegistry;
 
 /// Compact JSON of registered plain records, fields in declaration order (no spaces, no line breaks).
 /// Parsing fills a fresh record: members the text lacks keep the record's defaults, unknown members are
-/// ignored. Malformed text or a member of the wrong kind throws JsonError.
+/// ignored. A text that is not a JSON form of the record (malformed, a member of the wrong kind, a
+/// number beyond what its field holds such as 1e999 or an integer past the field's range) throws
+/// JsonError, never another exception.
 class JsonUtility {
 public:
     template <class T>

@@ -12,6 +12,8 @@
 namespace Orbel::PlayerStats {
 
 namespace {
+engine::SettingsStore& Store() { return engine::EngineContext::Current().Get<engine::SettingsStore>(); }
+
 /// The framework's static events always hold one empty handler, so raising them never finds them empty.
 template <class... Args>
 engine::Multicast<Args...> WithEmptyHandler() {
@@ -80,18 +82,30 @@ void PlayerStatistics::Load() {
     SaveData();  // after the first run the key always exists
 }
 
-// Unreadable text starts a new game like an empty value, but is kept aside first so no progress is
-// overwritten without a trace.
+// Unreadable values start a new game like an empty one, but are kept aside first so no progress is
+// overwritten without a trace. A value stored as another kind than text is unreadable too.
 std::optional<PlayerStatistics::Data> PlayerStatistics::ReadStored() {
+    const std::optional<engine::SettingsStore::Kind> kind = Store().KindOf(DataKey);
+    if (!kind) return std::nullopt;
+    if (*kind != engine::SettingsStore::Kind::String) {
+        KeepAside("it is stored as a number, not as text");
+        return std::nullopt;
+    }
     try {
         return SaveUtil::GetObjectValue<Data>(DataKey);
     } catch (const engine::JsonError& e) {
-        engine::SettingsStore& store = engine::EngineContext::Current().Get<engine::SettingsStore>();
-        store.SetString(CorruptKey, store.GetString(DataKey));
-        engine::Log::Warning("{} could not be read ({}); kept it under {} and started a new game", DataKey, e.what(),
-                             CorruptKey);
+        KeepAside(e.what());
         return std::nullopt;
     }
+}
+
+void PlayerStatistics::KeepAside(const std::string& reason) {
+    engine::SettingsStore& store = Store();
+    std::string key;
+    for (int n = 1; store.HasKey(key = std::string(CorruptKey) + "." + std::to_string(n)); ++n) {
+    }
+    store.CopyKey(DataKey, key);
+    engine::Log::Warning("{} could not be read ({}); kept it under {} and started a new game", DataKey, reason, key);
 }
 
 void PlayerStatistics::Set(int32_t Data::*field, int32_t value) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Event.h"
@@ -24,7 +25,8 @@ public:
     };
 
     static constexpr const char* DataKey = "PlayerData";
-    /// Where an unreadable stored record is kept before a new game overwrites it.
+    /// An unreadable stored record is kept under this key followed by ".1", ".2", ... (the first number
+    /// not taken, so no earlier one is overwritten) before a new game replaces it.
     static constexpr const char* CorruptKey = "PlayerData.corrupt";
 
     /// The new key count. Starts with one empty handler attached.
@@ -66,6 +68,8 @@ private:
     static void Load();
     /// The stored record; none when there is none or it cannot be read.
     static std::optional<Data> ReadStored();
+    /// Copies the stored value under a corrupt key of its own and says why, once.
+    static void KeepAside(const std::string& reason);
     static void Set(int32_t Data::*field, int32_t value);
 
     static inline std::optional<Data> data_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "engine/assets/TypeBuilder.h"
 #include "engine/platform/JsonUtility.h"
 #include "engine/runtime/Engine.h"
@@ -24,7 +26,13 @@ TEST(JsonUtility, WritesCompactFieldsInDeclarationOrderAndReadsLeniently) {
     EXPECT_EQ(parsed.a, "z");
     EXPECT_EQ(parsed.b, 0);  // absent members keep the fresh record's values
 
-    EXPECT_THROW(engine::JsonUtility::FromJson<Record>("{\"b\":"), engine::JsonError);
-    EXPECT_THROW(engine::JsonUtility::FromJson<Record>("[1]"), engine::JsonError);
-    EXPECT_THROW(engine::JsonUtility::FromJson<Record>(R"({"b":"seven"})"), engine::JsonError);
+    for (const char* text : {"{\"b\":", "[1]", R"({"b":"seven"})", R"({"b":1e999})", R"({"list":[1e999]})",
+                             R"({"b":18446744073709551615})",
+                             R"({"b":4294967296})", R"({"b":2.5})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(engine::JsonUtility::FromJson<Record>(text), engine::JsonError);
+    }
+    EXPECT_EQ(engine::JsonUtility::FromJson<Record>(R"({"b":-2147483648})").b, -2147483648);
+    EXPECT_EQ(engine::JsonUtility::FromJson<Record>(R"({"b":1,"unknown":18446744073709551615})").b, 1)
+        << "members the record does not know are ignored, whatever they hold";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -122,20 +123,71 @@ TEST_F(PlayerStatisticsTest, MoneyChangesAreStoredAndRaised) {
     EXPECT_EQ(Stored(), R"({"level":0,"totalStars":0,"money":25,"lastEarned":25,"keys":0})");
 }
 
-TEST_F(PlayerStatisticsTest, UnreadableRecordIsKeptAsideBeforeANewGame) {
-    for (const std::string text : {R"({"level":)", "[1,2]", R"({"level":"three"})"}) {
-        SCOPED_TRACE(text);
+TEST_F(PlayerStatisticsTest, UnreadableValuesAreKeptAsideAndPlayStartsFresh) {
+    using Write = std::function<void(engine::SettingsStore&, const std::string& key)>;
+    const auto text = [](std::string value) -> Write {
+        return [value](engine::SettingsStore& s, const std::string& key) { s.SetString(key, value); };
+    };
+    struct Case {
+        const char* what;
+        Write write;
+        bool keptAside;
+        int32_t level = 0;  // read back when the value is kept
+        int32_t money = 0;
+    };
+    const Case cases[] = {
+        {"cut short", text(R"({"level":)"), true},
+        {"not an object", text("[1,2]"), true},
+        {"a text for a number", text(R"({"level":"three"})"), true},
+        {"too large for any number", text(R"({"level":1e999})"), true},
+        {"the largest 64-bit unsigned integer", text(R"({"level":18446744073709551615})"), true},
+        {"one past the 32-bit range", text(R"({"money":2147483648})"), true},
+        {"one below the 32-bit range", text(R"({"money":-2147483649})"), true},
+        {"a fraction", text(R"({"keys":1.5})"), true},
+        {"stored as an integer", [](engine::SettingsStore& s, const std::string& key) { s.SetInt(key, 7); }, true},
+        {"stored as a float", [](engine::SettingsStore& s, const std::string& key) { s.SetFloat(key, 2.5f); }, true},
+        {"negative money", text(R"({"level":2,"money":-5})"), false, 2, -5},
+        {"the 32-bit limits", text(R"({"level":2147483647,"money":-2147483648})"), false, 2147483647, -2147483648},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Restart();
-        store().SetString("PlayerData", text);
+        store().DeleteAll();
+        c.write(store(), "PlayerData");
         log.Clear();
-        EXPECT_EQ(PlayerStatistics::Level(), 0);
-        EXPECT_EQ(store().GetString("PlayerData.corrupt"), text);
+
+        EXPECT_EQ(PlayerStatistics::Level(), c.level);
+        EXPECT_EQ(PlayerStatistics::Money(), c.money);
         std::vector<std::string> warnings;
         for (const auto& entry : log.Entries())
             if (entry.level == engine::LogLevel::Warning) warnings.push_back(entry.text);
-        ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_NE(warnings[0].find("PlayerData"), std::string::npos);
-        EXPECT_TRUE(log.Contains("NEW GAME STARTED"));
+        EXPECT_EQ(warnings.size(), c.keptAside ? 1u : 0u);
+        EXPECT_EQ(log.Contains("NEW GAME STARTED"), c.keptAside);
+        if (!c.keptAside) continue;
+        EXPECT_NE(warnings[0].find("PlayerData.corrupt.1"), std::string::npos) << warnings[0];
         EXPECT_EQ(Stored(), kZeroRecord);
+        c.write(store(), "expected");
+        EXPECT_EQ(store().KindOf("PlayerData.corrupt.1"), store().KindOf("expected")) << "kept as it was stored";
+        EXPECT_EQ(store().GetString("PlayerData.corrupt.1"), store().GetString("expected"));
+        EXPECT_EQ(store().GetInt("PlayerData.corrupt.1"), store().GetInt("expected"));
+        EXPECT_EQ(store().GetFloat("PlayerData.corrupt.1"), store().GetFloat("expected"));
     }
+}
+
+TEST_F(PlayerStatisticsTest, EveryUnreadableValueKeepsAKeyOfItsOwn) {
+    store().SetString("PlayerData.corrupt", "kept by an earlier version");
+    const std::vector<std::string> unreadable{R"({"level":1e999})", "garbage", R"({"level":18446744073709551615})"};
+    for (const std::string& value : unreadable) {
+        Restart();
+        store().SetString("PlayerData", value);
+        EXPECT_EQ(PlayerStatistics::Level(), 0);
+    }
+    EXPECT_EQ(store().GetString("PlayerData.corrupt"), "kept by an earlier version");
+    EXPECT_EQ(store().GetString("PlayerData.corrupt.1"), unreadable[0]);
+    EXPECT_EQ(store().GetString("PlayerData.corrupt.2"), unreadable[1]);
+    EXPECT_EQ(store().GetString("PlayerData.corrupt.3"), unreadable[2]);
+    Restart();
+    log.Clear();
+    EXPECT_EQ(PlayerStatistics::Level(), 0);
+    EXPECT_FALSE(log.Contains("NEW GAME STARTED")) << "the fresh record was stored and reads back";
 }
