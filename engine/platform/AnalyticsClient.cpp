@@ -23,8 +23,9 @@ void AnalyticsClient::SendEventsBuffer() {
         Log::Warning("Analytics: cannot write {} events to {}; they stay buffered", buffered_.size(), outboxPath_);
         return;
     }
-    sent_.insert(sent_.end(), buffered_.begin(), buffered_.end());
-    buffered_.clear();
+    std::vector<std::string> sent;
+    sent.swap(buffered_);  // a listener that reports an event finds an empty buffer, not this batch
+    for (const std::string& line : sent) LineSent.Invoke(line);
 }
 
 bool AnalyticsClient::AppendToOutbox() const {

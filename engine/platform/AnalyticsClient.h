@@ -5,11 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 /// Stand-in for a mobile analytics SDK: events are buffered, and each send appends them as compact JSON
 /// lines, {"event":name,"params":{...}}, to <dataDir>/analytics.jsonl (":memory:" writes nothing).
-/// A failed write logs a warning and keeps the events buffered for the next send.
+/// Only what is not sent yet is held: a failed write logs a warning and keeps the events buffered for
+/// the next send; sent lines are let go.
 class AnalyticsClient {
 public:
     explicit AnalyticsClient(const std::string& dataDir);
@@ -17,8 +20,8 @@ public:
     void ReportEvent(const std::string& name, const nlohmann::ordered_json& params);
     void SendEventsBuffer();
 
-    /// Every line this client has sent, in order.
-    const std::vector<std::string>& SentLines() const { return sent_; }
+    /// Raised with each line once it is sent, in order.
+    Event<const std::string&> LineSent;
     size_t BufferedCount() const { return buffered_.size(); }
 
 private:
@@ -26,7 +29,6 @@ private:
 
     std::string outboxPath_;  // empty when nothing is kept on disk
     std::vector<std::string> buffered_;
-    std::vector<std::string> sent_;
 };
 
 }  // namespace engine

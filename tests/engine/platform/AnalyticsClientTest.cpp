@@ -40,8 +40,17 @@ protected:
     fs::path dir_;
 };
 
+/// Every line a client sends from now on.
+struct SentLines {
+    explicit SentLines(AnalyticsClient& client) {
+        client.LineSent.AddListener([this](const std::string& line) { lines.push_back(line); });
+    }
+    Lines lines;
+};
+
 TEST_F(AnalyticsClientTest, SendWritesBufferedEventsInOrderWithParamOrderKept) {
     AnalyticsClient client(dir());
+    const SentLines sent(client);
     client.ReportEvent("level_start", Json{{"level", 3}, {"attempt", 1}});
     client.ReportEvent("level_end", Json{{"zeta", true}, {"alpha", "won"}, {"mid", 1.5}});
     EXPECT_EQ(client.BufferedCount(), 2u);
@@ -51,11 +60,12 @@ TEST_F(AnalyticsClientTest, SendWritesBufferedEventsInOrderWithParamOrderKept) {
     const Lines expected{R"({"event":"level_start","params":{"level":3,"attempt":1}})",
                          R"({"event":"level_end","params":{"zeta":true,"alpha":"won","mid":1.5}})"};
     EXPECT_EQ(client.BufferedCount(), 0u);
-    EXPECT_EQ(client.SentLines(), expected);
+    EXPECT_EQ(sent.lines, expected);
     EXPECT_EQ(OutboxLines(), expected);
 
     client.SendEventsBuffer();
     EXPECT_EQ(OutboxLines(), expected) << "an empty buffer sends nothing";
+    EXPECT_EQ(sent.lines, expected) << "a sent line is sent once";
 }
 
 TEST_F(AnalyticsClientTest, InstancesAppendToTheSameOutbox) {
@@ -65,18 +75,21 @@ TEST_F(AnalyticsClientTest, InstancesAppendToTheSameOutbox) {
         first.SendEventsBuffer();
     }
     AnalyticsClient second(dir());
+    const SentLines sent(second);
     second.ReportEvent("b", Json{{"n", 2}});
     second.SendEventsBuffer();
 
-    EXPECT_EQ(second.SentLines(), Lines{R"({"event":"b","params":{"n":2}})"});
+    EXPECT_EQ(sent.lines, Lines{R"({"event":"b","params":{"n":2}})"});
     EXPECT_EQ(OutboxLines(), (Lines{R"({"event":"a","params":{}})", R"({"event":"b","params":{"n":2}})"}));
 }
 
-TEST_F(AnalyticsClientTest, InMemoryClientRecordsSentLinesOnly) {
+TEST_F(AnalyticsClientTest, InMemoryClientSendsWithoutWritingAFile) {
     AnalyticsClient client(":memory:");
+    const SentLines sent(client);
     client.ReportEvent("tap", Json{{"x", "quote\"d"}});
     client.SendEventsBuffer();
-    EXPECT_EQ(client.SentLines(), Lines{R"({"event":"tap","params":{"x":"quote\"d"}})"});
+    EXPECT_EQ(sent.lines, Lines{R"({"event":"tap","params":{"x":"quote\"d"}})"});
+    EXPECT_EQ(client.BufferedCount(), 0u);
     EXPECT_FALSE(fs::exists(":memory:"));
     EXPECT_FALSE(fs::exists(":memory:/analytics.jsonl"));
 }
@@ -84,6 +97,7 @@ TEST_F(AnalyticsClientTest, InMemoryClientRecordsSentLinesOnly) {
 TEST_F(AnalyticsClientTest, FailedWriteWarnsOnceAndKeepsEventsForTheNextSend) {
     std::ofstream(dir()) << "a file where the data directory should be";
     AnalyticsClient client(dir());
+    const SentLines sent(client);
     client.ReportEvent("lost?", Json{{"k", 1}});
 
     LogCapture capture;
@@ -92,11 +106,12 @@ TEST_F(AnalyticsClientTest, FailedWriteWarnsOnceAndKeepsEventsForTheNextSend) {
     EXPECT_EQ(capture.Entries()[0].level, LogLevel::Warning);
     EXPECT_NE(capture.Entries()[0].text.find(dir()), std::string::npos) << capture.Entries()[0].text;
     EXPECT_EQ(client.BufferedCount(), 1u);
-    EXPECT_TRUE(client.SentLines().empty());
+    EXPECT_TRUE(sent.lines.empty());
 
     fs::remove(dir_);
     client.SendEventsBuffer();
     EXPECT_EQ(OutboxLines(), Lines{R"({"event":"lost?","params":{"k":1}})"});
+    EXPECT_EQ(sent.lines, OutboxLines());
     EXPECT_EQ(client.BufferedCount(), 0u);
 }
 

@@ -31,6 +31,14 @@ constexpr const char* kLevel1 =
     R"("level_number":1,"level_name":"Level_1","level_count":1,"level_diff":"standart","level_loop":1,"level_random":false)";
 constexpr const char* kLevel1Log = "SendEvent:  level_number1 level_nameLevel_1 level_count1 level_diffstandart level_loop1 level_randomFalse";
 
+/// Every line the running engine's analytics client sends from now on.
+struct SentLines {
+    explicit SentLines(engine::AnalyticsClient& client) {
+        client.LineSent.AddListener([this](const std::string& line) { lines.push_back(line); });
+    }
+    std::vector<std::string> lines;
+};
+
 struct FinishCase {
     bool win;
     std::string result;
@@ -47,6 +55,7 @@ TEST_P(LevelFinish, ReportsStartAndFinishWithTheWholeSecondsBetween) {
     options.dataDir = data.path();
     MatchFixture match("Gameplay", options);
     engine::AnalyticsClient& analytics = match.engine().Analytics();
+    const SentLines sent(analytics);
     match.engine().clock().Set(engine::Clock::TimePoint{} + std::chrono::hours(480000));
     match.Step();
     engine::LogCapture log;
@@ -61,7 +70,7 @@ TEST_P(LevelFinish, ReportsStartAndFinishWithTheWholeSecondsBetween) {
         std::string(R"({"event":"level_start","params":{)") + kLevel1 + "}}",
         std::string(R"({"event":"level_finish","params":{)") + kLevel1 + R"(,"result":")" + c.result +
             R"(","time":42,"progress":1}})"};
-    EXPECT_EQ(analytics.SentLines(), expected);
+    EXPECT_EQ(sent.lines, expected);
     EXPECT_EQ(analytics.BufferedCount(), 0u);
     EXPECT_EQ(FileLines(data.path() + "/analytics.jsonl"), expected);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{kLevel1Log, std::string(kLevel1Log) + " result" + c.result + " time42 progress1"}));
@@ -71,18 +80,20 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, LevelFinish, testing::Values(FinishCase{true,
 
 TEST(LvlEvents, ReportsOnlyTheMatchOfItsOwnSceneWithTheCurrentLevel) {
     MatchFixture match("Gameplay");
+    const SentLines sent(match.engine().Analytics());
     _GameManager::currentLevel = 4;
     match.engine().LoadScene("Gameplay");
     match.Step();
     match.stage().OnLevelStarted.Invoke();
-    ASSERT_EQ(match.engine().Analytics().SentLines().size(), 1u);
-    EXPECT_EQ(match.engine().Analytics().SentLines()[0],
+    ASSERT_EQ(sent.lines.size(), 1u);
+    EXPECT_EQ(sent.lines[0],
               R"({"event":"level_start","params":{"level_number":5,"level_name":"Level_5","level_count":5,)"
               R"("level_diff":"standart","level_loop":1,"level_random":false}})");
 }
 
 TEST(EventsManager, AdvertisingEventsKeepTheirKeyOrderAndLogNothing) {
     engine::Engine eng(testsupport::TestOptions());
+    const SentLines sent(eng.Analytics());
     EventsManager& events = EventsManager::Instance();
     const struct {
         std::function<void()> send;
@@ -98,7 +109,8 @@ TEST(EventsManager, AdvertisingEventsKeepTheirKeyOrderAndLogNothing) {
     engine::LogCapture log;
     for (const auto& c : cases) {
         c.send();
-        EXPECT_EQ(eng.Analytics().SentLines().back(), c.line);
+        ASSERT_FALSE(sent.lines.empty());
+        EXPECT_EQ(sent.lines.back(), c.line);
         EXPECT_EQ(eng.Analytics().BufferedCount(), 0u);
     }
     EXPECT_TRUE(log.Lines().empty());
