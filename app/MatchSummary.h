@@ -3,7 +3,8 @@
 
 /// What a finished (or stopped) match comes to, as one line for people and scripts.
 struct MatchSummary {
-    int level = 0;             // counted from 1
+    int level = 0;             // counted from 1, as asked for
+    std::string levelTemplate; // the name of the level template played (the last one past the end of the list)
     std::string result;        // "win", "loss" or "unfinished"
     float seconds = 0;         // simulated
     int enemiesLeft = 0;

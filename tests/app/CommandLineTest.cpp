@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::vector<std::string> lines;  // standard output and error together
+};
+
+std::string Quoted(const std::string& argument) {
+    std::string quoted = "'";
+    for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+/// Runs the game with `arguments` where no display exists.
+Outcome RunGame(const std::vector<std::string>& arguments) {
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(FLOTILLA_EXECUTABLE);
+    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return {};
+    std::string output;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    const int status = pclose(pipe);
+    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) outcome.lines.push_back(line);
+    return outcome;
+}
+
+}  // namespace
+
+TEST(CommandLine, RefusesWhatCannotBePlayedWithOneLineThatSaysWhy) {
+    const std::string needsWindow =
+        " needs a window: leave out --headless and run where a display exists (or under xvfb-run -a)";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string line;
+    } cases[] = {
+        {{"--seconds", "1e39"}, "--seconds: 1e39 is not a number more than 0 and at most 86400"},
+        {{"--seconds", "inf"}, "--seconds: inf is not a number more than 0 and at most 86400"},
+        {{"--seconds", "nan"}, "--seconds: nan is not a number more than 0 and at most 86400"},
+        {{"--seconds", "0"}, "--seconds: 0 is not a number more than 0 and at most 86400"},
+        {{"--seconds", "5s"}, "--seconds: 5s is not a number more than 0 and at most 86400"},
+        {{"--screenshot", "shot.png", "--at", "-1"}, "--at: -1 is not a number from 0 to 86400"},
+        {{"--seed", "-1"}, "--seed: -1 is not a whole number from 0 to 18446744073709551615"},
+        {{"--seed", "18446744073709551616"}, "--seed: 18446744073709551616 is not a whole number from 0 to 18446744073709551615"},
+        {{"--level", "0"}, "--level: 0 is not a whole number from 1 to 2147483647"},
+        {{"--level", "2147483648"}, "--level: 2147483648 is not a whole number from 1 to 2147483647"},
+        {{"--level", "1.5"}, "--level: 1.5 is not a whole number from 1 to 2147483647"},
+        {{"--width", "0"}, "--width: 0 is not a whole number from 1 to 16384"},
+        {{"--data-dir", ""}, "--data-dir: must not be empty"},
+        {{"--at", "5"}, "--at requires --screenshot"},
+        {{"--reckless"}, "--reckless requires --autoplay"},
+        {{"--headless", "--fps-log"}, "--fps-log" + needsWindow},
+        {{"--fps-log"}, "--fps-log" + needsWindow},
+        {{"--screenshot", "shot.png"}, "--screenshot" + needsWindow},
+    };
+    testsupport::TempDir data;
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        if (arguments[0] != "--data-dir") arguments.insert(arguments.end(), {"--data-dir", data.path()});
+        const Outcome outcome = RunGame(arguments);
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.lines, std::vector<std::string>{"flotilla: " + c.line});
+    }
+}
+
+TEST(CommandLine, PlaysAHeadlessMatchWithinTheBounds) {
+    testsupport::TempDir data;
+    const Outcome outcome = RunGame({"--seed", "18446744073709551615", "--level", "2", "--seconds", "0.5", "--data-dir", data.path()});
+    EXPECT_EQ(outcome.exitCode, 0);
+    ASSERT_FALSE(outcome.lines.empty());
+    EXPECT_EQ(outcome.lines.back().rfind("level=2 template=", 0), 0u) << outcome.lines.back();
+}
