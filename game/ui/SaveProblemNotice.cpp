@@ -9,10 +9,14 @@
 #include "engine/platform/SettingsStore.h"
 
 void SaveProblemNotice::Awake() {
-    for (SaveProblemNotice* other : engine::FindObjectsOfType<SaveProblemNotice>())
-        if (other != this) return engine::Destroy(gameObject());
-    engine::DontDestroyOnLoad(gameObject());
     panel->SetActive(false);
+    for (SaveProblemNotice* other : engine::FindObjectsOfType<SaveProblemNotice>()) {
+        if (other == this) continue;
+        SetEnabled(false);  // not even for the rest of this frame
+        engine::Destroy(gameObject());
+        return;
+    }
+    engine::DontDestroyOnLoad(gameObject());
 }
 
 void SaveProblemNotice::Update() {

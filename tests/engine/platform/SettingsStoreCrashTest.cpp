@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -61,7 +62,9 @@ TEST(SettingsStoreCrash, KillsMidSaveKeepTheFileSoundAndTheLastCommittedValue) {
     std::uniform_int_distribution<int> killAfterMicroseconds(0, 3000);
     int64_t confirmed = 0;  // the last save a child confirmed, or the one found after the last kill
     { const SettingsStore created(dir.path()); }  // the file exists from the start, holding no save yet
-    for (int kill = 0; kill < 150; ++kill) {
+    // As many kills as fit in a few seconds, and a fair number however slow the machine is.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (int kill = 0; kill < 40 || std::chrono::steady_clock::now() < until; ++kill) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
         const pid_t child = fork();
