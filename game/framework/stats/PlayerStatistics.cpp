@@ -101,9 +101,10 @@ std::optional<PlayerStatistics::Data> PlayerStatistics::ReadStored() {
 
 void PlayerStatistics::KeepAside(const std::string& reason) {
     engine::SettingsStore& store = Store();
-    std::string key;
-    for (int n = 1; store.HasKey(key = std::string(CorruptKey) + "." + std::to_string(n)); ++n) {
-    }
+    const auto numbered = [](int n) { return std::string(CorruptKey) + "." + std::to_string(n); };
+    int n = 1;
+    while (store.HasKey(numbered(n))) ++n;
+    const std::string key = numbered(n);
     store.CopyKey(DataKey, key);
     engine::Log::Warning("{} could not be read ({}); kept it under {} and started a new game", DataKey, reason, key);
 }
