@@ -39,6 +39,7 @@ Engine::Engine(EngineOptions options)
     context_.Provide(*analytics_);
     context_.Provide(*assets_);
     context_.Provide(*eventSystem_);
+    context_.Provide(pointerPoll_);
     context_.Provide(renderSettings_);
     auto physics = std::make_unique<PhysicsWorld>(world_);
     context_.Provide(*physics);
@@ -79,7 +80,9 @@ void Engine::Step(float dt) {
 
     world_.RunStarts();
     // After Start, so a touch in the first frame of a scene finds its handlers set up.
-    eventSystem_->Process(input_.TakeAll());
+    const std::vector<PointerInput> inputs = input_.TakeAll();
+    pointerPoll_.BeginFrame(inputs);
+    eventSystem_->Process(inputs);
     FixedSteps();
     world_.RunUpdate();
     scheduler_.RunDue();

@@ -12,6 +12,7 @@
 #include "engine/core/TimeState.h"
 #include "engine/core/World.h"
 #include "engine/input/InputQueue.h"
+#include "engine/input/PointerPoll.h"
 #include "engine/render/RenderSettingsData.h"
 #include "engine/runtime/EngineModule.h"
 
@@ -67,6 +68,8 @@ public:
     ApplicationSettings& applicationSettings() { return applicationSettings_; }
     /// Pointer events for the next Step; the event system delivers them after its Start calls.
     InputQueue& Input() { return input_; }
+    /// What the pointers did in the current frame (the primary pointer's press), for polling game code.
+    PointerPoll& pointerPoll() { return pointerPoll_; }
     EventSystem& eventSystem() { return *eventSystem_; }
 
     /// Asks for a scene load at the end of the current frame.
@@ -95,6 +98,7 @@ private:
     Scheduler scheduler_{time_};
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     InputQueue input_;
+    PointerPoll pointerPoll_;
     std::unique_ptr<EventSystem> eventSystem_;
     World world_;  // last: its objects are torn down while the services above still exist
     RenderSettingsData renderSettings_;
