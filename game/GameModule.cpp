@@ -6,6 +6,7 @@
 #include "game/combat/CombatModule.h"
 #include "game/framework/FrameworkModule.h"
 #include "game/input/InputModule.h"
+#include "game/presentation/PresentationModule.h"
 #include "game/rafts/RaftsModule.h"
 #include "game/services/ServicesModule.h"
 #include "game/ui/HudModule.h"
@@ -13,6 +14,7 @@
 void InstallGame() {
     // One entry per subsystem, in this order: a subsystem's types may derive from those of the ones above.
     for (engine::EngineModule& module : std::vector{BootstrapModule(), FrameworkModule(), RaftsModule(), CombatModule(),
-                                                    CamerasModule(), InputModule(), HudModule(), ServicesModule()})
+                                                    CamerasModule(), InputModule(), HudModule(), ServicesModule(),
+                                                    PresentationModule()})
         engine::Engine::InstallModule(std::move(module));
 }
