@@ -1,10 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "app/Autopilot.h"
+#include "bench/AllocationCount.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -12,20 +9,6 @@
 #include "game/bootstrap/GameConfig.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/_GameManager.h"
-
-// Counts every heap allocation of the process, for the allocations-per-frame figure. (The replacement
-// operators pair malloc with free; GCC cannot see that and warns.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<uint64_t> allocations{0};
-}
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -74,14 +57,14 @@ BENCHMARK(BM_Level1AutopilotMatch)->Unit(benchmark::kMicrosecond);
 void BM_StressLevelCombat(benchmark::State& state) {
     auto eng = StartMatch("levels/Stress.prefab.json", 1);
     eng->Advance(2.0f, kFrame);  // built, engaged, bullets in the air
-    const uint64_t before = allocations.load();
+    const uint64_t before = AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         eng->Step(kFrame);
         ++frames;
     }
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocations_per_frame"] = static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_StressLevelCombat)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

@@ -1,0 +1,5 @@
+#pragma once
+#include <cstdint>
+
+/// Heap allocations (operator new) the benchmark process has made so far.
+uint64_t AllocationCount();
