@@ -3,8 +3,6 @@
 #include <limits>
 
 #include "engine/core/ObjectUtility.h"
-#include "engine/core/Screen.h"
-#include "engine/input/InputQueue.h"
 #include "engine/math/Vec3.h"
 #include "engine/runtime/Engine.h"
 #include "game/bootstrap/StageManager.h"
@@ -18,7 +16,6 @@
 
 namespace {
 constexpr int kFinger = 0;
-constexpr float kDragPixels = 120;   // well past the joystick's dead zone, at its full range
 constexpr float kDangerRadius = 20;  // a stronger bot this close is avoided
 constexpr float kPickupReach = 70;   // pickups farther than this wait until the nearby bots are dealt with
 constexpr double kPlanInterval = 0.1;
@@ -78,23 +75,13 @@ std::optional<engine::Vector3> Autopilot::ChooseHeading() const {
     return std::nullopt;
 }
 
+Autopilot::Autopilot(engine::Engine& engine, Style style) : engine_(engine), style_(style), finger_(engine.Input(), kFinger) {}
+
 void Autopilot::Drive() {
-    engine::InputQueue& input = engine_.Input();
     if (engine_.time().time >= nextPlan_) {
         heading_ = ChooseHeading();
         nextPlan_ = engine_.time().time + kPlanInterval;
     }
-    const std::optional<engine::Vector3>& heading = heading_;
-    if (!heading) {
-        if (pressed_) input.PointerUp(kFinger, anchor_);
-        pressed_ = false;
-        return;
-    }
     // The joystick reads screen right as world +X and screen up as world +Z.
-    if (!pressed_) {
-        anchor_ = engine::Vector2(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f);
-        input.PointerDown(kFinger, anchor_);
-        pressed_ = true;
-    }
-    input.PointerMove(kFinger, anchor_ + engine::Vector2(heading->x, heading->z) * kDragPixels);
+    finger_.Steer(heading_ ? std::optional(engine::Vector2(heading_->x, heading_->z)) : std::nullopt);
 }

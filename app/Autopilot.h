@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "app/SteeringFinger.h"
 #include "engine/math/MathTypes.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ public:
     /// Careful plays to win; Reckless charges the strongest bot at once (to show a lost match).
     enum class Style { Careful, Reckless };
 
-    explicit Autopilot(engine::Engine& engine, Style style = Style::Careful) : engine_(engine), style_(style) {}
+    explicit Autopilot(engine::Engine& engine, Style style = Style::Careful);
     /// Feeds this frame's touches; call before each engine step.
     void Drive();
 
@@ -26,8 +27,7 @@ private:
 
     engine::Engine& engine_;
     Style style_;
-    bool pressed_ = false;
-    engine::Vector2 anchor_{0, 0};
+    SteeringFinger finger_;
     std::optional<engine::Vector3> heading_;
     double nextPlan_ = 0;  // game time of the next look around
 };

@@ -1,7 +1,5 @@
 #include "app/WindowKeys.h"
 
-#include <SDL.h>
-
 #include "engine/core/ObjectUtility.h"
 #include "engine/ui/InputField.h"
 
@@ -13,12 +11,13 @@ engine::InputField* FocusedField() {
 }
 }  // namespace
 
-void ForwardWindowText(const SDL_Event& event) {
-    if (event.type != SDL_TEXTINPUT && event.type != SDL_KEYDOWN) return;
+void ForwardWindowText(const engine::WindowEvent& event) {
+    const auto* text = std::get_if<engine::TextInput>(&event);
+    const auto* key = std::get_if<engine::KeyInput>(&event);
+    if (!text && !key) return;
     engine::InputField* field = FocusedField();
     if (!field) return;
-    if (event.type == SDL_TEXTINPUT) return field->AppendText(event.text.text);
-    const SDL_Keycode key = event.key.keysym.sym;
-    if (key == SDLK_BACKSPACE) field->Backspace();
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) field->Submit();
+    if (text) return field->AppendText(text->text);
+    if (key->key == engine::KeyCode::Backspace) field->Backspace();
+    if (key->key == engine::KeyCode::Return) field->Submit();
 }

@@ -7,8 +7,7 @@
 #include <optional>
 
 #include "app/FrameTimeLog.h"
-#include "app/WindowKeys.h"
-#include "app/WindowPointers.h"
+#include "app/WindowInput.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
@@ -38,12 +37,8 @@ int WindowedRun::Run() {
     std::optional<Autopilot> pilot = options_.match.Pilot(eng);
     const bool fixedFrames = !options_.screenshotPath.empty();
     FrameTimeLog frameTimes;
-    bool screenshotAsked = false;
-    window->SetEventCallback([&](const SDL_Event& e) {
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshotAsked = true;
-        ForwardWindowPointer(e, *window, eng.Input());
-        ForwardWindowText(e);
-    });
+    WindowInput input(eng.Input());
+    window->SetEventCallback([&](const engine::WindowEvent& e) { input.Handle(e); });
     auto last = std::chrono::steady_clock::now();
     while (window->PumpEvents()) {
         const auto now = std::chrono::steady_clock::now();
@@ -52,8 +47,7 @@ int WindowedRun::Run() {
         if (eng.time().frameCount > 0) frameTimes.Add(wall);
         if (pilot) pilot->Drive();
         eng.Step(fixedFrames ? kFixedFrame : std::min(wall, kLongestFrame));
-        if (screenshotAsked) Save(renderer, "flotilla-" + std::to_string(eng.time().frameCount) + ".png");
-        screenshotAsked = false;
+        if (input.TakeScreenshotRequest()) Save(renderer, "flotilla-" + std::to_string(eng.time().frameCount) + ".png");
         if (options_.maxSeconds > 0 && eng.time().unscaledTime >= options_.maxSeconds) break;
         if (fixedFrames && eng.time().unscaledTime >= options_.screenshotAt) {
             Save(renderer, options_.screenshotPath);

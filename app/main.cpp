@@ -9,14 +9,9 @@
 #include "app/HeadlessRun.h"
 #include "app/OptionChecks.h"
 #include "app/WindowedRun.h"
+#include "engine/platform/Window.h"
 
 namespace {
-bool DisplayAvailable() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
 constexpr uint64_t kLargestWindow = 16384;
 
 /// A command line that cannot be played: one line on the error stream and the usage exit code.
@@ -57,7 +52,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return Refuse(e.what());
     }
-    const bool windowless = headless || !DisplayAvailable();
+    const bool windowless = headless || !engine::Window::DisplayAvailable();
     if (const std::string refusal = WindowOnlyRefusal(windowless, windowed); !refusal.empty()) return Refuse(refusal);
     try {
         if (windowless) return HeadlessRun({.match = match, .maxSeconds = seconds > 0 ? seconds : 300}).Run();

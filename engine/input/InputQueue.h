@@ -14,16 +14,18 @@ class InputQueue {
 public:
     static constexpr int kMouse = -1;
 
-    void PointerDown(int id, Vector2 screenPixels) { Push(PointerInput::Kind::Down, id, screenPixels); }
-    void PointerMove(int id, Vector2 screenPixels) { Push(PointerInput::Kind::Move, id, screenPixels); }
-    void PointerUp(int id, Vector2 screenPixels) { Push(PointerInput::Kind::Up, id, screenPixels); }
-    void PointerScroll(int id, Vector2 screenPixels, Vector2 scrollDelta);
+    void PointerDown(int id, Vector2 screenPixels) { Add({PointerInput::Kind::Down, id, screenPixels}); }
+    void PointerMove(int id, Vector2 screenPixels) { Add({PointerInput::Kind::Move, id, screenPixels}); }
+    void PointerUp(int id, Vector2 screenPixels) { Add({PointerInput::Kind::Up, id, screenPixels}); }
+    void PointerScroll(int id, Vector2 screenPixels, Vector2 scrollDelta) {
+        Add({PointerInput::Kind::Scroll, id, screenPixels, scrollDelta});
+    }
+    void Add(const PointerInput& event) { pending_.push_back(event); }
 
     /// Hands over every waiting event and empties the queue.
     std::vector<PointerInput> TakeAll();
 
 private:
-    void Push(PointerInput::Kind kind, int id, Vector2 position);
     std::vector<PointerInput> pending_;
 };
 

@@ -3,16 +3,19 @@
 #include <memory>
 #include <string>
 
-#include <SDL.h>
+#include "engine/input/WindowEvent.h"
 
 namespace engine {
 
-/// The game's SDL window with an OpenGL 3.3 core context made current on it.
-/// Resizable and high-DPI aware: drawable sizes are in pixels, which may exceed the window's points.
+/// The game's window with an OpenGL 3.3 core context made current on it, on SDL2 (which stays private to
+/// this class: the rest of the code sees engine events only). Resizable and high-DPI aware: drawable sizes
+/// are in pixels, which may exceed the window's points. Game controllers are opened as they connect.
 class Window {
 public:
-    using EventCallback = std::function<void(const SDL_Event&)>;
+    using EventCallback = std::function<void(const WindowEvent&)>;
 
+    /// Whether a window can be opened here: SDL's video starts and reports at least one display.
+    static bool DisplayAvailable();
     /// Opens a window; nullptr (with the reason logged) when no display or no GL 3.3 context is available.
     static std::unique_ptr<Window> Create(int width, int height, const std::string& title);
     ~Window();
@@ -20,7 +23,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     /// Handles pending events. Returns false once the user closes the window or presses Escape.
-    /// Mouse, touch, key and text-input events go to the event callback.
+    /// The input among them goes to the event callback as engine events: the mouse while a button is held
+    /// as pointer InputQueue::kMouse and touches by finger id, both in screen pixels (origin bottom-left,
+    /// y up); key presses, typed text, and the left stick of each game controller.
     bool PumpEvents();
     void SetEventCallback(EventCallback callback) { callback_ = std::move(callback); }
 
@@ -33,11 +38,10 @@ public:
     void SwapBuffers();
 
 private:
-    Window(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
-    static bool Forwarded(const SDL_Event& event);
+    struct Native;
+    explicit Window(std::unique_ptr<Native> native);
 
-    SDL_Window* window_;
-    SDL_GLContext context_;
+    std::unique_ptr<Native> native_;
     EventCallback callback_;
 };
 

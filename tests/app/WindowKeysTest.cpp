@@ -1,29 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <cstring>
-
 #include "app/WindowKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/InputField.h"
 #include "tests/support/TestEngine.h"
 
-namespace {
-SDL_Event Typed(const char* text) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
-    return e;
-}
-SDL_Event Key(SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = key;
-    return e;
-}
-}  // namespace
+using engine::KeyCode;
+using engine::KeyInput;
+using engine::TextInput;
 
 TEST(WindowKeys, TypingGoesToTheFocusedFieldOnly) {
     engine::Engine eng(testsupport::TestOptions());
@@ -31,9 +16,11 @@ TEST(WindowKeys, TypingGoesToTheFocusedFieldOnly) {
     auto* other = engine::GameObject::Create("other")->AddComponent<engine::InputField>();
     std::string submitted;
     focused->onEndEdit.AddListener([&](const std::string& text) { submitted = text; });
-    ForwardWindowText(Typed("x"));  // nothing focused yet
+    ForwardWindowText(TextInput{"x"});  // nothing focused yet
     focused->Select();
-    for (const SDL_Event& e : {Typed("Ra"), Typed("ft"), Key(SDLK_BACKSPACE), Key(SDLK_RETURN)}) ForwardWindowText(e);
+    for (const engine::WindowEvent& e : std::vector<engine::WindowEvent>{
+             TextInput{"Ra"}, TextInput{"ft"}, KeyInput{KeyCode::F12}, KeyInput{KeyCode::Backspace}, KeyInput{KeyCode::Return}})
+        ForwardWindowText(e);
     EXPECT_EQ(submitted, "Raf");
     EXPECT_FALSE(focused->isFocused());
     EXPECT_EQ(other->text(), "");

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
-#include "app/WindowPointers.h"
+#include <functional>
+#include <string>
+
+#include "app/WindowInput.h"
 #include "engine/platform/Window.h"
 #include "engine/runtime/Engine.h"
 #include "game/bootstrap/StageProgressManager.h"
@@ -25,29 +28,55 @@ void PushMouse(Uint32 type, int x, int y) {
     }
     SDL_PushEvent(&e);
 }
+
+void PushStickX(Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = 0;
+    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    e.caxis.value = value;
+    SDL_PushEvent(&e);
+}
+
+struct SteeringCase {
+    std::string name;
+    std::function<void()> press, hold, release;  // SDL events pushed at the start, every frame, and at the end
+};
 }  // namespace
 
+class GlRenderWindowInput : public ::testing::TestWithParam<SteeringCase> {};
+
 // Named with the render tests so that the run under a virtual display takes it too.
-TEST(GlRenderWindowInput, APressAndDragOnTheWindowSteersThePlayersRaft) {
+TEST_P(GlRenderWindowInput, SteersThePlayersRaftToTheRightAndStopsOnRelease) {
     const auto window = engine::Window::Create(540, 960, "input test");
     if (!window) GTEST_SKIP() << "no display for a window";
     engine::Engine eng(testsupport::TestOptions(testsupport::GameAssetsRoot()));
     eng.LoadScene("Gameplay");
     eng.Step(1.0f / 60);
-    window->SetEventCallback([&](const SDL_Event& e) { ForwardWindowPointer(e, *window, eng.Input()); });
+    WindowInput input(eng.Input());
+    window->SetEventCallback([&](const engine::WindowEvent& e) { input.Handle(e); });
     const float startX = _GameManager::stageProgressManager()->player()->getCenterOfGroupPos().x;
 
-    PushMouse(SDL_MOUSEBUTTONDOWN, 270, 600);  // window points, origin top-left
+    GetParam().press();
     for (int frame = 0; frame < 60; ++frame) {
-        PushMouse(SDL_MOUSEMOTION, 340, 600);  // dragged to the right
+        GetParam().hold();
         window->PumpEvents();
         eng.Step(1.0f / 60);
     }
     EXPECT_GT(_GameManager::stageProgressManager()->JoystickDirection().x, 0.5f);
     EXPECT_GT(_GameManager::stageProgressManager()->player()->getCenterOfGroupPos().x, startX + 2);
 
-    PushMouse(SDL_MOUSEBUTTONUP, 340, 600);
+    GetParam().release();
     window->PumpEvents();
     eng.Step(1.0f / 60);
     EXPECT_EQ(_GameManager::stageProgressManager()->JoystickDirection().x, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GlRender, GlRenderWindowInput,
+    ::testing::Values(
+        SteeringCase{"MouseDrag", [] { PushMouse(SDL_MOUSEBUTTONDOWN, 270, 600); },  // window points, origin top-left
+                     [] { PushMouse(SDL_MOUSEMOTION, 340, 600); },                  // dragged to the right
+                     [] { PushMouse(SDL_MOUSEBUTTONUP, 340, 600); }},
+        SteeringCase{"ControllerStick", [] {}, [] { PushStickX(30000); }, [] { PushStickX(1000); }}),  // back inside the dead zone
+    [](const auto& info) { return info.param.name; });
