@@ -8,7 +8,7 @@
 
 #include "app/FrameTimeLog.h"
 #include "app/WindowInput.h"
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -25,13 +25,15 @@ void Save(const engine::GlRenderer& renderer, const std::string& path) {
 }
 }  // namespace
 
+bool WindowedRun::DisplayAvailable() { return engine::Window::DisplayAvailable(); }
+
 int WindowedRun::Run() {
     const std::unique_ptr<engine::Window> window = engine::Window::Create(options_.width, options_.height, "Flotilla");
     if (!window) return 1;
     engine::Engine eng(options_.match.ForEngine(false));
     eng.AddSystem(std::make_unique<engine::GlRenderer>(*window, options_.match.assetsRoot + "/fonts/DejaVuSans.ttf"));
     const auto& renderer = *eng.GetSystem<engine::GlRenderer>();
-    eng.AddSystem(engine::AudioBackend::Open(eng.assets()));
+    eng.AddSystem(engine::OpenSoundOutput(eng.assets()));
     options_.match.Start(eng);
 
     std::optional<Autopilot> pilot = options_.match.Pilot(eng);

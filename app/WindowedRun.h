@@ -18,6 +18,9 @@ public:
         bool fpsLog = false;    // print the median and 95th-percentile frame times at the end
         float maxSeconds = 0;   // stop after this much simulated time; 0: play until the window closes
     };
+    /// Whether this build has a window and a display answers here (a headless-only build has none).
+    static bool DisplayAvailable();
+
     explicit WindowedRun(Options options) : options_(std::move(options)) {}
     /// Returns the process exit code (1 when no window can be opened).
     int Run();

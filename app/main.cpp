@@ -1,6 +1,5 @@
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -9,7 +8,6 @@
 #include "app/HeadlessRun.h"
 #include "app/OptionChecks.h"
 #include "app/WindowedRun.h"
-#include "engine/platform/Window.h"
 
 namespace {
 constexpr uint64_t kLargestWindow = 16384;
@@ -52,7 +50,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return Refuse(e.what());
     }
-    const bool windowless = headless || !engine::Window::DisplayAvailable();
+    const bool windowless = headless || !WindowedRun::DisplayAvailable();
     if (const std::string refusal = WindowOnlyRefusal(windowless, windowed); !refusal.empty()) return Refuse(refusal);
     try {
         if (windowless) return HeadlessRun({.match = match, .maxSeconds = seconds > 0 ? seconds : 300}).Run();

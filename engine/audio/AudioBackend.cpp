@@ -7,20 +7,12 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/OpenAlDevice.h"
 #include "engine/audio/SilentDevice.h"
-#include "engine/core/Log.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
-
-std::unique_ptr<AudioBackend> AudioBackend::Open(const AssetDatabase& assets, const std::string& deviceName) {
-    if (auto device = OpenAlDevice::Open(deviceName)) return std::make_unique<AudioBackend>(std::move(device), assets);
-    Log::Warning("audio: no sound device could be opened; the game runs silent");
-    return std::make_unique<AudioBackend>(std::make_unique<SilentDevice>(), assets);
-}
 
 AudioBackend::AudioBackend(std::unique_ptr<AudioDevice> device, const AssetDatabase& assets)
     : device_(std::move(device)), assets_(assets) {}

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -14,15 +13,11 @@ class AssetDatabase;
 class AudioClip;
 class AudioSource;
 
-/// Plays the scene's AudioSources on an AudioDevice. Each frame it follows every source of the loaded
+/// Plays the scene's AudioSources on an AudioDevice (OpenSoundOutput gives it the sound card's). Each frame it follows every source of the loaded
 /// scenes: starts and stops its voice as isPlaying says, ends non-looping sources at the end of their clip,
 /// applies volume, pitch, mute and position, plays queued one-shots, and places the listener.
 class AudioBackend : public EngineSystem {
 public:
-    /// The backend on OpenAL (the named device, else the default one); when no device opens, one
-    /// warning and a silent device with the same bookkeeping.
-    static std::unique_ptr<AudioBackend> Open(const AssetDatabase& assets, const std::string& deviceName = {});
-
     AudioBackend(std::unique_ptr<AudioDevice> device, const AssetDatabase& assets);
     ~AudioBackend() override;
 

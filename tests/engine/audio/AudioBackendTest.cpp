@@ -6,6 +6,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/ObjectUtility.h"
@@ -168,7 +169,7 @@ TEST_F(AudioBackendTest, ListenerFollowsItsObject) {
 TEST(AudioBackendOpen, WithoutADeviceWarnsOnceAndKeepsTheBookkeeping) {
     engine::Engine eng(testsupport::TestOptions());
     engine::LogCapture log;
-    eng.AddSystem(engine::AudioBackend::Open(eng.assets(), "no such sound device"));
+    eng.AddSystem(engine::OpenSoundOutput(eng.assets(), "no such sound device"));
     EXPECT_TRUE(eng.GetSystem<engine::AudioBackend>()->silent());
     auto* s = engine::GameObject::Create("speaker")->AddComponent<AudioSource>();
     s->clip = Clip("pop.wav", 0.2f);

@@ -1,0 +1,39 @@
+# The GoogleTest suite under ctest, the runs of the executable that ctest checks, and the benchmarks.
+
+if(FLOTILLA_TESTS)
+  file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+  add_executable(flotilla_tests ${TEST_SOURCES})
+  # The window and sound tests drive SDL themselves (synthetic events) besides the engine's libraries.
+  target_link_libraries(flotilla_tests PRIVATE flotilla_app flotilla_window flotilla_sound SDL2::SDL2
+                                               GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(flotilla_tests PRIVATE FLOTILLA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+                                                   FLOTILLA_EXECUTABLE="$<TARGET_FILE:flotilla>")
+  add_dependencies(flotilla_tests flotilla)  # the command-line tests run the game itself
+  include(GoogleTest)
+  gtest_discover_tests(flotilla_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+
+  # The window tests skip without a display; where Xvfb exists they also run once on a virtual one.
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    add_test(NAME render_under_xvfb COMMAND ${XVFB_RUN} -a $<TARGET_FILE:flotilla_tests> --gtest_filter=GlRender*)
+  endif()
+
+  # The executable plays headless where no display answers, and in a window where one does.
+  add_test(NAME flotilla_headless_without_display
+           COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+                   $<TARGET_FILE:flotilla> --autoplay --seed 3 --level 1 --seconds 60)
+  # A window opened by mistake would play its 60 seconds and print no summary.
+  set_tests_properties(flotilla_headless_without_display PROPERTIES PASS_REGULAR_EXPRESSION "level=1 result=win" TIMEOUT 120)
+  if(XVFB_RUN)
+    add_test(NAME flotilla_windowed_under_xvfb
+             COMMAND ${XVFB_RUN} -a $<TARGET_FILE:flotilla> --autoplay --seed 3 --level 1 --seconds 1 --fps-log)
+    set_tests_properties(flotilla_windowed_under_xvfb PROPERTIES PASS_REGULAR_EXPRESSION "frames=[1-9]"
+                                                                 FAIL_REGULAR_EXPRESSION "result=")
+  endif()
+endif()
+
+if(FLOTILLA_BENCH)
+  file(GLOB_RECURSE BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
+  add_executable(flotilla_bench ${BENCH_SOURCES})
+  target_link_libraries(flotilla_bench PRIVATE flotilla_app benchmark::benchmark benchmark::benchmark_main)
+endif()
