@@ -2,6 +2,7 @@
 
 if(FLOTILLA_TESTS)
   file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+  list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/fixtures/")  # data for the tests, some of it C++ text
   add_executable(flotilla_tests ${TEST_SOURCES})
   # The window and sound tests drive SDL themselves (synthetic events) besides the engine's libraries.
   target_link_libraries(flotilla_tests PRIVATE flotilla_app flotilla_window flotilla_sound SDL2::SDL2
@@ -18,12 +19,20 @@ if(FLOTILLA_TESTS)
     add_test(NAME render_under_xvfb COMMAND ${XVFB_RUN} -a $<TARGET_FILE:flotilla_tests> --gtest_filter=GlRender*)
   endif()
 
+  # The boundary check (scripts/test.sh runs it on the checkout) lists every include that crosses a layer
+  # in a small tree of such files, and none of the includes its wrappers may make.
+  add_test(NAME boundary_check_lists_each_crossing
+           COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check-boundaries.sh ${CMAKE_SOURCE_DIR}/tests/fixtures/boundaries)
+  set_tests_properties(boundary_check_lists_each_crossing PROPERTIES
+    PASS_REGULAR_EXPRESSION "app/Keys.cpp:2:.*game/combat/Gun.h:2:.*game/combat/Gun.h:3:.*engine/ui/Beep.cpp:2:.*engine/core/Clock.cpp:4:"
+    FAIL_REGULAR_EXPRESSION "Window\\.cpp|gl/Mesh\\.cpp|Rigidbody|Scene\\.h|Vec3\\.h|every include keeps")
+
   # The executable plays headless where no display answers, and in a window where one does.
   add_test(NAME flotilla_headless_without_display
            COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
                    $<TARGET_FILE:flotilla> --autoplay --seed 3 --level 1 --seconds 60)
   # A window opened by mistake would play its 60 seconds and print no summary.
-  set_tests_properties(flotilla_headless_without_display PROPERTIES PASS_REGULAR_EXPRESSION "level=1 result=win" TIMEOUT 120)
+  set_tests_properties(flotilla_headless_without_display PROPERTIES PASS_REGULAR_EXPRESSION "level=1 .*result=win" TIMEOUT 120)
   if(XVFB_RUN)
     add_test(NAME flotilla_windowed_under_xvfb
              COMMAND ${XVFB_RUN} -a $<TARGET_FILE:flotilla> --autoplay --seed 3 --level 1 --seconds 1 --fps-log)

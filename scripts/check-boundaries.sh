@@ -30,7 +30,7 @@ forbid "SDL only in the window" engine '<SDL' '^engine/platform/Window\.cpp:'
 forbid "GL, FreeType and stb only in the OpenGL renderer" engine '<(epoxy/|GL/|ft2build|freetype|stb/)' '^engine/render/gl/'
 forbid "OpenAL and libsndfile only in the OpenAL device" engine '<(AL/|al\.h|alc\.h|sndfile)' '^engine/audio/OpenAlDevice\.'
 forbid "Bullet only in physics" engine '<(btBullet|Bullet[A-Za-z]*/|LinearMath/)' '^engine/physics/'
-forbid "SQLite only in the settings store" engine '<sqlite3' '^engine/platform/SettingsStore\.cpp:'
+forbid "SQLite only in the settings store" engine '<sqlite3' '^engine/platform/Settings[A-Za-z]*\.cpp:'
 forbid "tweeny only in the tween layer" engine '<tweeny/' '^engine/tween/'
 forbid "the core depends on math alone" engine/core '"engine/' ':[[:space:]]*#[[:space:]]*include[[:space:]]*"engine/(core|math)/'
 

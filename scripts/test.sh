@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything and runs the test suite twice: a normal build, then an
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Exits non-zero on any failure.
+# Checks the layer boundaries of the includes, then builds everything and runs the test suite twice: a
+# normal build, then an AddressSanitizer + UndefinedBehaviorSanitizer build. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 jobs="$(nproc)"
+
+echo "== layer boundaries =="
+bash scripts/check-boundaries.sh
 
 run_suite() {
   local dir="$1"; shift

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -11,8 +13,10 @@ namespace engine {
 AnalyticsClient::AnalyticsClient(const std::string& dataDir)
     : outboxPath_(dataDir == ":memory:" ? std::string() : (std::filesystem::path(dataDir) / "analytics.jsonl").string()) {}
 
-void AnalyticsClient::ReportEvent(const std::string& name, const nlohmann::ordered_json& params) {
-    const nlohmann::ordered_json event{{"event", name}, {"params", params}};
+void AnalyticsClient::ReportEvent(const std::string& name, const AnalyticsParams& params) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : params) std::visit([&, &key = key](const auto& v) { values[key] = v; }, value);
+    const nlohmann::ordered_json event{{"event", name}, {"params", values}};
     // Invalid UTF-8 in a name or value is replaced rather than thrown: reporting must not fail the game.
     buffered_.push_back(event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }

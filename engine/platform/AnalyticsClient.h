@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Event.h"
+#include "engine/platform/AnalyticsParams.h"
 
 namespace engine {
 
@@ -17,7 +16,7 @@ class AnalyticsClient {
 public:
     explicit AnalyticsClient(const std::string& dataDir);
 
-    void ReportEvent(const std::string& name, const nlohmann::ordered_json& params);
+    void ReportEvent(const std::string& name, const AnalyticsParams& params);
     void SendEventsBuffer();
 
     /// Raised with each line once it is sent, in order.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -43,6 +44,22 @@ bool StartVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     return SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
+bool ShowsSomething(const std::string& driver) { return driver != "offscreen" && driver != "dummy" && driver != "evdev"; }
+
+/// The video drivers that could show a window here, in SDL's order, as SDL_VIDEODRIVER lists them. Wayland
+/// needs the runtime folder its socket lives in; without one no compositor runs, and its client library
+/// would print an error for trying.
+std::string DriversThatShow() {
+    const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string driver = SDL_GetVideoDriver(i);
+        if (!ShowsSomething(driver) || (driver == "wayland" && !(runtimeFolder && *runtimeFolder))) continue;
+        list += (list.empty() ? "" : ",") + driver;
+    }
+    return list;
 }
 
 KeyCode Key(SDL_Keycode key) {
@@ -89,15 +106,17 @@ std::optional<WindowEvent> PointerEvent(const SDL_Event& e, const PixelMapping& 
 }  // namespace
 
 bool Window::DisplayAvailable() {
-    const bool wasRunning = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (!StartVideo()) return false;
-    // Where no display answers, SDL falls back to drivers that show nothing; those count only when asked
-    // for by name (SDL_VIDEODRIVER), as the render tests may do.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    const bool showsNothing = driver == "offscreen" || driver == "dummy";
-    if (SDL_GetNumVideoDisplays() > 0 && (!showsNothing || SDL_GetHint(SDL_HINT_VIDEODRIVER))) return true;
-    if (!wasRunning) SDL_QuitSubSystem(SDL_INIT_VIDEO);  // nothing of it is needed without a display
-    return false;
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return SDL_GetNumVideoDisplays() > 0 && (ShowsSomething(SDL_GetCurrentVideoDriver()) || SDL_GetHint(SDL_HINT_VIDEODRIVER));
+    // Left to itself SDL falls back to drivers that show nothing; those count only when asked for by name.
+    const bool askedByName = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    const std::string drivers = askedByName ? std::string() : DriversThatShow();
+    if (!askedByName && drivers.empty()) return false;
+    if (!askedByName) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    const bool available = StartVideo() && SDL_GetNumVideoDisplays() > 0;
+    if (!askedByName) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!available) SDL_QuitSubSystem(SDL_INIT_VIDEO);  // nothing of it is needed without a display
+    return available;
 }
 
 std::unique_ptr<Window> Window::Create(int width, int height, const std::string& title) {

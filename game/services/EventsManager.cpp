@@ -1,5 +1,7 @@
 #include "game/services/EventsManager.h"
 
+#include <sstream>
+
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AnalyticsClient.h"
@@ -7,10 +9,13 @@
 namespace Orbel::Analytics {
 
 namespace {
-std::string ValueText(const nlohmann::ordered_json& value) {
-    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
-    if (value.is_string()) return value.get<std::string>();
-    return value.dump();
+std::string ValueText(const engine::AnalyticsValue& value) {
+    if (const bool* b = std::get_if<bool>(&value)) return *b ? "True" : "False";
+    if (const std::string* s = std::get_if<std::string>(&value)) return *s;
+    if (const int64_t* i = std::get_if<int64_t>(&value)) return std::to_string(*i);
+    std::ostringstream number;
+    number << std::get<double>(value);
+    return number.str();
 }
 }  // namespace
 
@@ -30,9 +35,7 @@ void EventsManager::SendLevelFinish(int32_t level_number, const std::string& lev
                                     const std::string& level_result, int32_t time, int32_t progress, bool level_random,
                                     const std::string& level_diff) {
     Params params = LevelParams(level_number, level_name, level_count, level_diff, level_loop, level_random);
-    params["result"] = level_result;
-    params["time"] = time;
-    params["progress"] = progress;
+    params.insert(params.end(), {{"result", level_result}, {"time", time}, {"progress", progress}});
     LogEvent(params);
     Send("level_finish", params);
 }
@@ -52,29 +55,18 @@ void EventsManager::SendAdsWatch(const std::string& ad_type, const std::string& 
 
 EventsManager::Params EventsManager::LevelParams(int32_t level_number, const std::string& level_name, int32_t level_count,
                                                  const std::string& level_diff, int32_t level_loop, bool level_random) {
-    Params params = Params::object();
-    params["level_number"] = level_number;
-    params["level_name"] = level_name;
-    params["level_count"] = level_count;
-    params["level_diff"] = level_diff;
-    params["level_loop"] = level_loop;
-    params["level_random"] = level_random;
-    return params;
+    return {{"level_number", level_number}, {"level_name", level_name}, {"level_count", level_count},
+            {"level_diff", level_diff},     {"level_loop", level_loop},     {"level_random", level_random}};
 }
 
 EventsManager::Params EventsManager::AdsParams(const std::string& ad_type, const std::string& placement, const std::string& result,
                                                bool connection) {
-    Params params = Params::object();
-    params["ad_type"] = ad_type;
-    params["placement"] = placement;
-    params["result"] = result;
-    params["connection"] = connection;
-    return params;
+    return {{"ad_type", ad_type}, {"placement", placement}, {"result", result}, {"connection", connection}};
 }
 
 void EventsManager::LogEvent(const Params& params) {
     std::string line = "SendEvent: ";
-    for (const auto& [key, value] : params.items()) line += " " + key + ValueText(value);
+    for (const auto& [key, value] : params) line += " " + key + ValueText(value);
     engine::Log::Info("{}", line);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/platform/AnalyticsParams.h"
 
 namespace Orbel::Analytics {
 
@@ -34,7 +34,7 @@ public:
     void SendAdsWatch(const std::string& ad_type, const std::string& placement, bool connection, const std::string& result);
 
 private:
-    using Params = nlohmann::ordered_json;
+    using Params = engine::AnalyticsParams;
 
     static Params LevelParams(int32_t level_number, const std::string& level_name, int32_t level_count,
                               const std::string& level_diff, int32_t level_loop, bool level_random);

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using Params = engine::AnalyticsParams;
 using Lines = std::vector<std::string>;
 
 /// A fresh data directory per test, removed afterwards.
@@ -51,8 +51,8 @@ struct SentLines {
 TEST_F(AnalyticsClientTest, SendWritesBufferedEventsInOrderWithParamOrderKept) {
     AnalyticsClient client(dir());
     const SentLines sent(client);
-    client.ReportEvent("level_start", Json{{"level", 3}, {"attempt", 1}});
-    client.ReportEvent("level_end", Json{{"zeta", true}, {"alpha", "won"}, {"mid", 1.5}});
+    client.ReportEvent("level_start", Params{{"level", 3}, {"attempt", 1}});
+    client.ReportEvent("level_end", Params{{"zeta", true}, {"alpha", "won"}, {"mid", 1.5}});
     EXPECT_EQ(client.BufferedCount(), 2u);
     EXPECT_FALSE(fs::exists(dir_ / "analytics.jsonl")) << "nothing is written before a send";
 
@@ -71,12 +71,12 @@ TEST_F(AnalyticsClientTest, SendWritesBufferedEventsInOrderWithParamOrderKept) {
 TEST_F(AnalyticsClientTest, InstancesAppendToTheSameOutbox) {
     {
         AnalyticsClient first(dir());
-        first.ReportEvent("a", Json::object());
+        first.ReportEvent("a", Params{});
         first.SendEventsBuffer();
     }
     AnalyticsClient second(dir());
     const SentLines sent(second);
-    second.ReportEvent("b", Json{{"n", 2}});
+    second.ReportEvent("b", Params{{"n", 2}});
     second.SendEventsBuffer();
 
     EXPECT_EQ(sent.lines, Lines{R"({"event":"b","params":{"n":2}})"});
@@ -86,7 +86,7 @@ TEST_F(AnalyticsClientTest, InstancesAppendToTheSameOutbox) {
 TEST_F(AnalyticsClientTest, InMemoryClientSendsWithoutWritingAFile) {
     AnalyticsClient client(":memory:");
     const SentLines sent(client);
-    client.ReportEvent("tap", Json{{"x", "quote\"d"}});
+    client.ReportEvent("tap", Params{{"x", "quote\"d"}});
     client.SendEventsBuffer();
     EXPECT_EQ(sent.lines, Lines{R"({"event":"tap","params":{"x":"quote\"d"}})"});
     EXPECT_EQ(client.BufferedCount(), 0u);
@@ -98,7 +98,7 @@ TEST_F(AnalyticsClientTest, FailedWriteWarnsOnceAndKeepsEventsForTheNextSend) {
     std::ofstream(dir()) << "a file where the data directory should be";
     AnalyticsClient client(dir());
     const SentLines sent(client);
-    client.ReportEvent("lost?", Json{{"k", 1}});
+    client.ReportEvent("lost?", Params{{"k", 1}});
 
     LogCapture capture;
     client.SendEventsBuffer();
