@@ -14,7 +14,7 @@ struct MatchOptions {
     bool autoplay = false;  // the autopilot steers through synthetic touches; otherwise a person or nobody
     bool reckless = false;  // the autopilot charges the strongest bot (a lost match)
     std::string dataDir;    // empty: the user's data folder
-    std::string assetsRoot = FLOTILLA_ASSETS_DIR;
+    std::string assetsRoot = "assets";  // the executable sets the folder it finds (DefaultAssetsFolder)
 
     engine::EngineOptions ForEngine(bool headless) const;
     /// Loads "Gameplay" into the engine with the chosen level.

@@ -1,16 +1,28 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
+#include "app/AssetsFolder.h"
+#include "app/DataFolder.h"
 #include "app/HeadlessRun.h"
 #include "app/OptionChecks.h"
 #include "app/WindowedRun.h"
 
 namespace {
 constexpr uint64_t kLargestWindow = 16384;
+
+/// An option's help text with what it is when not given, as --help shows it.
+std::string WithDefault(const std::string& text, const std::string& byDefault) { return text + " [default: " + byDefault + "]"; }
+template <class Number>
+std::string WithDefault(const std::string& text, Number byDefault) {
+    std::ostringstream shown;
+    shown << byDefault;
+    return WithDefault(text, shown.str());
+}
 
 /// A command line that cannot be played: one line on the error stream and the usage exit code.
 int Refuse(const std::string& why) {
@@ -21,28 +33,31 @@ int Refuse(const std::string& why) {
 
 int main(int argc, char** argv) {
     CLI::App cli{"Flotilla: steer a raft of tiles, collect gunmen, defeat the bot rafts."};
+    cli.set_version_flag("--version", "flotilla " FLOTILLA_VERSION);
     bool headless = false;
     MatchOptions match;
+    match.assetsRoot = DefaultAssetsFolder(ExecutablePath(argv[0]));
+    match.dataDir = DefaultDataFolder();
     float seconds = 0;
     WindowedRun::Options windowed;
     using namespace OptionChecks;
-    cli.add_flag("--headless", headless, "play one match without a window and print its summary (the default without a display)");
-    CLI::Option* autoplayFlag = cli.add_flag("--autoplay", match.autoplay, "let the autopilot steer the player's raft through synthetic touches");
-    cli.add_flag("--reckless", match.reckless, "with --autoplay: charge the strongest bot at once (shows a lost match)")->needs(autoplayFlag);
-    cli.add_option("--seed", match.seed, "random seed of the match")->check(Whole(0, UINT64_MAX));
-    cli.add_option("--level", match.level, "level to play, counted from 1")->check(Whole(1, INT32_MAX));
-    cli.add_option("--seconds", seconds, "most simulated seconds to play (headless default: 300; windowed: until closed)")
+    cli.add_flag("--headless", headless, WithDefault("play one match without a window and print its summary", "off; on where no display exists"));
+    CLI::Option* autoplayFlag = cli.add_flag("--autoplay", match.autoplay, WithDefault("let the autopilot steer the player's raft through synthetic touches", "off"));
+    cli.add_flag("--reckless", match.reckless, WithDefault("with --autoplay: charge the strongest bot at once (shows a lost match)", "off"))->needs(autoplayFlag);
+    cli.add_option("--seed", match.seed, WithDefault("random seed of the match", match.seed))->check(Whole(0, UINT64_MAX));
+    cli.add_option("--level", match.level, WithDefault("level to play, counted from 1", match.level))->check(Whole(1, INT32_MAX));
+    cli.add_option("--seconds", seconds, WithDefault("most simulated seconds to play", "300 headless; windowed: until closed"))
         ->check(Real(0, kLongestRun, false));
-    cli.add_option("--data-dir", match.dataDir, "where settings and outboxes are stored")->check(NotEmpty());
-    cli.add_option("--assets", match.assetsRoot, "the assets folder")->check(NotEmpty());
-    cli.add_option("--width", windowed.width, "window width in points")->check(Whole(1, kLargestWindow));
-    cli.add_option("--height", windowed.height, "window height in points")->check(Whole(1, kLargestWindow));
+    cli.add_option("--data-dir", match.dataDir, WithDefault("where settings and outboxes are stored", match.dataDir))->check(NotEmpty());
+    cli.add_option("--assets", match.assetsRoot, WithDefault("the assets folder", match.assetsRoot))->check(NotEmpty());
+    cli.add_option("--width", windowed.width, WithDefault("window width in points", windowed.width))->check(Whole(1, kLargestWindow));
+    cli.add_option("--height", windowed.height, WithDefault("window height in points", windowed.height))->check(Whole(1, kLargestWindow));
     CLI::Option* screenshotOption =
-        cli.add_option("--screenshot", windowed.screenshotPath, "write a PNG of the window at --at seconds, then quit")->check(NotEmpty());
-    cli.add_option("--at", windowed.screenshotAt, "simulated seconds at which --screenshot is taken")
+        cli.add_option("--screenshot", windowed.screenshotPath, WithDefault("write a PNG of the window at --at seconds, then quit", "none"))->check(NotEmpty());
+    cli.add_option("--at", windowed.screenshotAt, WithDefault("simulated seconds at which --screenshot is taken", windowed.screenshotAt))
         ->check(Real(0, kLongestRun, true))
         ->needs(screenshotOption);
-    cli.add_flag("--fps-log", windowed.fpsLog, "print the median and 95th-percentile frame times when the window closes");
+    cli.add_flag("--fps-log", windowed.fpsLog, WithDefault("print the median and 95th-percentile frame times when the window closes", "off"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& e) {  // --help

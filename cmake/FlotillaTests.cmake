@@ -7,8 +7,10 @@ if(FLOTILLA_TESTS)
   # The window and sound tests drive SDL themselves (synthetic events) besides the engine's libraries.
   target_link_libraries(flotilla_tests PRIVATE flotilla_app flotilla_window flotilla_sound SDL2::SDL2
                                                GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(flotilla_tests PRIVATE FLOTILLA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
-                                                   FLOTILLA_EXECUTABLE="$<TARGET_FILE:flotilla>")
+  target_compile_definitions(flotilla_tests PRIVATE FLOTILLA_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
+                                                   FLOTILLA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+                                                   FLOTILLA_EXECUTABLE="$<TARGET_FILE:flotilla>"
+                                                   FLOTILLA_VERSION="${PROJECT_VERSION}")
   add_dependencies(flotilla_tests flotilla)  # the command-line tests run the game itself
   include(GoogleTest)
   gtest_discover_tests(flotilla_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
@@ -26,6 +28,12 @@ if(FLOTILLA_TESTS)
   set_tests_properties(boundary_check_lists_each_crossing PROPERTIES
     PASS_REGULAR_EXPRESSION "app/Keys.cpp:2:.*game/combat/Gun.h:2:.*game/combat/Gun.h:3:.*engine/ui/Beep.cpp:2:.*engine/core/Clock.cpp:4:"
     FAIL_REGULAR_EXPRESSION "Window\\.cpp|gl/Mesh\\.cpp|Rigidbody|Scene\\.h|Vec3\\.h|every include keeps")
+
+  # `cmake --install` into an empty prefix gives a game that plays from anywhere with its own assets.
+  add_test(NAME installed_game_plays_from_its_prefix
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/app/installed-game.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(installed_game_plays_from_its_prefix PROPERTIES
+    PASS_REGULAR_EXPRESSION "level=1 .*result=win" FAIL_REGULAR_EXPRESSION "install: " TIMEOUT 120)
 
   # The executable plays headless where no display answers, and in a window where one does.
   add_test(NAME flotilla_headless_without_display
@@ -45,4 +53,5 @@ if(FLOTILLA_BENCH)
   file(GLOB_RECURSE BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
   add_executable(flotilla_bench ${BENCH_SOURCES})
   target_link_libraries(flotilla_bench PRIVATE flotilla_app benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(flotilla_bench PRIVATE FLOTILLA_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
 endif()

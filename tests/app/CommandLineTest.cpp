@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,4 +84,30 @@ TEST(CommandLine, PlaysAHeadlessMatchWithinTheBounds) {
     EXPECT_EQ(outcome.exitCode, 0);
     ASSERT_FALSE(outcome.lines.empty());
     EXPECT_EQ(outcome.lines.back().rfind("level=2 template=", 0), 0u) << outcome.lines.back();
+}
+
+TEST(CommandLine, TellsItsVersionAndShowsEachOptionsDefault) {
+    const Outcome version = RunGame({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.lines, std::vector<std::string>{"flotilla " FLOTILLA_VERSION});
+
+    const Outcome help = RunGame({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    // Each option's line, or the description line under it, ends with its default.
+    std::vector<std::string> options;
+    for (size_t i = 0; i < help.lines.size(); ++i) {
+        const std::string& line = help.lines[i];
+        const size_t dashes = line.find("  --");
+        if (dashes != 0 || line.find("--help") != std::string::npos || line.find("--version") != std::string::npos) continue;
+        const std::string option = line.substr(2, line.find_first_of(" ", 2) - 2);
+        options.push_back(option);
+        const std::string& description = line.find("[default: ") != std::string::npos || i + 1 == help.lines.size() ? line : help.lines[i + 1];
+        EXPECT_NE(description.find("[default: "), std::string::npos) << option;
+    }
+    for (const char* option : {"--seed", "--assets", "--autoplay"})  // valued options and a flag were read
+        EXPECT_NE(std::find(options.begin(), options.end(), option), options.end()) << option;
+    const std::string assets = std::filesystem::path(FLOTILLA_EXECUTABLE).parent_path() / "assets";
+    EXPECT_TRUE(std::any_of(help.lines.begin(), help.lines.end(),
+                            [&](const std::string& l) { return l.find("[default: " + assets + "]") != std::string::npos; }))
+        << "the assets are looked for beside the executable: " << assets;
 }
