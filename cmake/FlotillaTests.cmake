@@ -44,8 +44,10 @@ if(FLOTILLA_TESTS)
   if(XVFB_RUN)
     add_test(NAME flotilla_windowed_under_xvfb
              COMMAND ${XVFB_RUN} -a $<TARGET_FILE:flotilla> --autoplay --seed 3 --level 1 --seconds 1 --fps-log)
+    # The game's own run has no built-in suppressions: SDL's D-Bus buffer (tests/lsan.supp) is not ours.
     set_tests_properties(flotilla_windowed_under_xvfb PROPERTIES PASS_REGULAR_EXPRESSION "frames=[1-9]"
-                                                                 FAIL_REGULAR_EXPRESSION "result=")
+                                                                 FAIL_REGULAR_EXPRESSION "result="
+                                                                 ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
   endif()
 endif()
 
