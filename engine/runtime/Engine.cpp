@@ -9,6 +9,8 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/DesktopJavaBridge.h"
+#include "engine/platform/DesktopPlugins.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -47,6 +49,13 @@ Engine::Engine(EngineOptions options)
     auto tweens = std::make_unique<TweenSystem>(time_);
     context_.Provide(*tweens);
     AddSystem(std::move(tweens));
+    auto bridge = std::make_unique<DesktopJavaBridge>(time_);
+    InstallDesktopPlugins(*bridge);
+    javaBridge_ = bridge.get();
+    context_.Provide<JavaBridge>(*bridge);
+    context_.Provide(*bridge);
+    AddSystem(std::move(bridge));
+    context_.Provide(deviceFacts_);
     RegisterEngineTypes(*types_);
     for (const EngineModule& m : Modules()) {
         if (m.resetStatics) m.resetStatics();

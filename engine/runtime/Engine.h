@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputQueue.h"
 #include "engine/input/PointerPoll.h"
+#include "engine/platform/DeviceFacts.h"
 #include "engine/render/RenderSettingsData.h"
 #include "engine/runtime/EngineModule.h"
 
@@ -20,6 +21,7 @@ namespace engine {
 
 class AnalyticsClient;
 class AssetDatabase;
+class DesktopJavaBridge;
 class EngineSystem;
 class EventSystem;
 class SettingsStore;
@@ -62,6 +64,10 @@ public:
     Clock& clock() { return clock_; }
     SettingsStore& Settings() { return *settings_; }
     AnalyticsClient& Analytics() { return *analytics_; }
+    /// The bridge to platform classes: desktop plug-ins registered by class name.
+    DesktopJavaBridge& javaBridge() { return *javaBridge_; }
+    /// The machine as SystemInfo reports it; tests may set their own.
+    DeviceFacts& deviceFacts() { return deviceFacts_; }
     TypeRegistry& types() { return *types_; }
     AssetDatabase& assets() { return *assets_; }
     RenderSettingsData& renderSettings() { return renderSettings_; }
@@ -96,6 +102,8 @@ private:
     std::unique_ptr<AnalyticsClient> analytics_;  // events of this run, sent to <dataDir>/analytics.jsonl
     std::unique_ptr<AssetDatabase> assets_;
     Scheduler scheduler_{time_};
+    DesktopJavaBridge* javaBridge_ = nullptr;  // one of the systems
+    DeviceFacts deviceFacts_ = DeviceFacts::OfThisMachine();
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     InputQueue input_;
     PointerPoll pointerPoll_;

@@ -3,13 +3,19 @@
 #include "engine/assets/TypeBuilder.h"
 #include "game/services/Analytics.h"
 #include "game/services/LvlEvents.h"
+#include "game/services/Vibrator.h"
+#include "game/services/VibratorController.h"
 
 namespace {
 void RegisterTypes(engine::TypeRegistry& r) {
     using namespace Orbel::Analytics;
     r.Component<Analytics>("Analytics");
     r.Component<LvlEvents>("LvlEvents");
+    r.Component<Orbel::Vibrator::Vibrator>("Vibrator");
+    r.Component<Orbel::Vibrator::VibratorController>("VibratorController");
 }
+
+void ResetStatics() { Orbel::Vibrator::Vibrator::canVibrate = true; }
 }  // namespace
 
-engine::EngineModule ServicesModule() { return {"services", RegisterTypes, nullptr}; }
+engine::EngineModule ServicesModule() { return {"services", RegisterTypes, ResetStatics}; }
