@@ -11,7 +11,7 @@ engine::EngineOptions MatchOptions::ForEngine(bool headless) const {
 
 void MatchOptions::Start(engine::Engine& engine) const {
     _GameManager::currentLevel = level - 1;
-    engine.LoadScene("Gameplay");
+    engine.LoadScene(scene);
 }
 
 std::optional<Autopilot> MatchOptions::Pilot(engine::Engine& engine) const {

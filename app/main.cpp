@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless, WithDefault("play one match without a window and print its summary", "off; on where no display exists"));
     CLI::Option* autoplayFlag = cli.add_flag("--autoplay", match.autoplay, WithDefault("let the autopilot steer the player's raft through synthetic touches", "off"));
     cli.add_flag("--reckless", match.reckless, WithDefault("with --autoplay: charge the strongest bot at once (shows a lost match)", "off"))->needs(autoplayFlag);
+    cli.add_option("--scene", match.scene, WithDefault("scene to play: Gameplay (the match) or Haptics (the vibration diagnostics)", match.scene))->check(NotEmpty());
     cli.add_option("--seed", match.seed, WithDefault("random seed of the match", match.seed))->check(Whole(0, UINT64_MAX));
     cli.add_option("--level", match.level, WithDefault("level to play, counted from 1", match.level))->check(Whole(1, INT32_MAX));
     cli.add_option("--seconds", seconds, WithDefault("most simulated seconds to play", "300 headless; windowed: until closed"))

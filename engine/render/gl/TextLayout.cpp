@@ -1,5 +1,7 @@
 #include "engine/render/gl/TextLayout.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -33,9 +35,17 @@ std::vector<std::u32string> Lines(const std::u32string& text) {
     return lines;
 }
 
+// Where the pen stands after `c` when it stood `x` from the line's start: a tab moves it to the next stop,
+// one every four spaces; it draws nothing.
+float Advanced(const GlyphAtlas& atlas, char32_t c, float x, float scale) {
+    if (c != U'\t') return x + atlas.Find(c).advance * scale;
+    const float stop = 4 * atlas.Find(U' ').advance * scale;
+    return stop > 0 ? (std::floor(x / stop) + 1) * stop : x;
+}
+
 float Width(const GlyphAtlas& atlas, const std::u32string& line, float scale) {
     float w = 0;
-    for (char32_t c : line) w += atlas.Find(c).advance * scale;
+    for (char32_t c : line) w = Advanced(atlas, c, w, scale);
     return w;
 }
 
@@ -58,8 +68,15 @@ std::vector<UiQuad> TextLayout::Layout(const GlyphAtlas& atlas, const std::strin
     size_t source = 0;  // code point index in the text; each line break counts one
     for (size_t i = 0; i < lines.size(); ++i, ++source) {
         const float baseline = top - atlas.ascender() * scale - lineHeight * static_cast<float>(i);
-        float pen = LeftAligned(alignment) ? rect.min.x : (rect.min.x + rect.max.x - Width(atlas, lines[i], scale)) * 0.5f;
+        const float start = LeftAligned(alignment) ? rect.min.x : (rect.min.x + rect.max.x - Width(atlas, lines[i], scale)) * 0.5f;
+        float x = 0;
         for (char32_t c : lines[i]) {
+            const float pen = start + x;
+            x = Advanced(atlas, c, x, scale);
+            if (c == U'\t') {
+                ++source;
+                continue;
+            }
             const GlyphAtlas::Glyph& g = atlas.Find(c);
             const Vector2 topLeft(pen + g.bearing.x * scale, baseline + g.bearing.y * scale);
             const Vector2 size = g.size * scale;
@@ -67,7 +84,6 @@ std::vector<UiQuad> TextLayout::Layout(const GlyphAtlas& atlas, const std::strin
                 quads.push_back({{{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, g.uvTopLeft, g.uvBottomRight});
                 if (sources) sources->push_back(source);
             }
-            pen += g.advance * scale;
             ++source;
         }
     }
