@@ -3,6 +3,7 @@
 #include "app/DataFolder.h"
 #include "game/GameModule.h"
 #include "game/bootstrap/_GameManager.h"
+#include "game/services/Vibrator.h"
 
 engine::EngineOptions MatchOptions::ForEngine(bool headless) const {
     InstallGame();
@@ -11,6 +12,7 @@ engine::EngineOptions MatchOptions::ForEngine(bool headless) const {
 
 void MatchOptions::Start(engine::Engine& engine) const {
     _GameManager::currentLevel = level - 1;
+    Orbel::Vibrator::Vibrator::canVibrate = vibration;
     engine.LoadScene(scene);
 }
 

@@ -13,6 +13,7 @@ struct MatchOptions {
     uint64_t seed = 1;
     int level = 1;          // counted from 1
     bool autoplay = false;  // the autopilot steers through synthetic touches; otherwise a person or nobody
+    bool vibration = true;  // a short rumble when the player's raft loses a gunman (--no-vibration: none)
     bool reckless = false;  // the autopilot charges the strongest bot (a lost match)
     std::string dataDir;    // empty: the user's data folder
     std::string assetsRoot = "assets";  // the executable sets the folder it finds (DefaultAssetsFolder)

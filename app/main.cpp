@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     CLI::Option* autoplayFlag = cli.add_flag("--autoplay", match.autoplay, WithDefault("let the autopilot steer the player's raft through synthetic touches", "off"));
     cli.add_flag("--reckless", match.reckless, WithDefault("with --autoplay: charge the strongest bot at once (shows a lost match)", "off"))->needs(autoplayFlag);
     cli.add_option("--scene", match.scene, WithDefault("scene to play: Gameplay (the match) or Haptics (the vibration diagnostics)", match.scene))->check(NotEmpty());
+    bool noVibration = false;
+    cli.add_flag("--no-vibration", noVibration, WithDefault("no rumble when the player's raft loses a gunman", "off"));
     cli.add_option("--seed", match.seed, WithDefault("random seed of the match", match.seed))->check(Whole(0, UINT64_MAX));
     cli.add_option("--level", match.level, WithDefault("level to play, counted from 1", match.level))->check(Whole(1, INT32_MAX));
     cli.add_option("--seconds", seconds, WithDefault("most simulated seconds to play", "300 headless; windowed: until closed"))
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return Refuse(e.what());
     }
+    match.vibration = !noVibration;
     const bool windowless = headless || !WindowedRun::DisplayAvailable();
     if (const std::string refusal = WindowOnlyRefusal(windowless, windowed); !refusal.empty()) return Refuse(refusal);
     try {

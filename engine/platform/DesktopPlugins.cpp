@@ -7,12 +7,15 @@
 
 namespace engine {
 
-void InstallDesktopPlugins(DesktopJavaBridge& bridge) {
+void InstallDesktopPlugins(DesktopJavaBridge& bridge, bool rumble) {
     bridge.RegisterClass(DesktopActivity::kClassName, [](const std::vector<JavaValue>& arguments) {
         return arguments.empty() ? std::make_unique<DesktopActivity>() : nullptr;
     });
     bridge.SetStatic(kJavaPlayerClass, "currentActivity", bridge.Create(DesktopActivity::kClassName, {}));
-    VibrateControllerPlugin::Register(bridge, &SdlHapticDevice::Open);
+    if (rumble)
+        VibrateControllerPlugin::Register(bridge, &SdlHapticDevice::Open);
+    else
+        VibrateControllerPlugin::RegisterWithAnswers(bridge, HapticAnswers::None());
 }
 
 }  // namespace engine

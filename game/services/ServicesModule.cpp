@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "game/services/Analytics.h"
+#include "game/services/GunmanLossRumble.h"
 #include "game/services/LvlEvents.h"
 #include "game/services/Vibrator.h"
 #include "game/services/VibratorController.h"
@@ -13,6 +14,7 @@ void RegisterTypes(engine::TypeRegistry& r) {
     r.Component<LvlEvents>("LvlEvents");
     r.Component<Orbel::Vibrator::Vibrator>("Vibrator");
     r.Component<Orbel::Vibrator::VibratorController>("VibratorController");
+    r.Component<Orbel::Vibrator::GunmanLossRumble>("GunmanLossRumble");
 }
 
 void ResetStatics() { Orbel::Vibrator::Vibrator::canVibrate = true; }
