@@ -83,7 +83,7 @@ void Engine::Step(float dt) {
     if (!(dt >= 0)) throw std::invalid_argument("Step needs a non-negative frame time");
     time_.frameCount++;
     time_.unscaledDeltaTime = dt;
-    time_.deltaTime = dt * time_.timeScale;
+    time_.deltaTime = paused_ ? 0 : dt * time_.timeScale;
     time_.time += time_.deltaTime;
     time_.unscaledTime += dt;
 

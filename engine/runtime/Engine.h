@@ -55,6 +55,10 @@ public:
     void Step(float dt);
     /// Frames of `dt` until `seconds` of unscaled time have passed.
     void Advance(float seconds, float dt);
+    /// While paused, frames still run (the interface updates and draws) but the simulation clock stands:
+    /// no game time passes, so no physics steps, delayed calls, routines or tweens move on.
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
 
     const EngineOptions& options() const { return options_; }
     World& world() { return world_; }
@@ -112,6 +116,7 @@ private:
     RenderSettingsData renderSettings_;
     ApplicationSettings applicationSettings_;
     double accumulator_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace engine
