@@ -10,6 +10,9 @@
 #include "app/WindowInput.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DesktopJavaBridge.h"
+#include "engine/platform/SdlHapticDevice.h"
+#include "engine/platform/VibrateControllerPlugin.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Screenshot.h"
@@ -34,6 +37,8 @@ int WindowedRun::Run() {
     eng.AddSystem(std::make_unique<engine::GlRenderer>(*window, options_.match.assetsRoot + "/fonts/DejaVuSans.ttf"));
     const auto& renderer = *eng.GetSystem<engine::GlRenderer>();
     eng.AddSystem(engine::OpenSoundOutput(eng.assets()));
+    // Vibration rumbles a game controller (or haptic device) where one is connected.
+    engine::VibrateControllerPlugin::Register(eng.javaBridge(), &engine::SdlHapticDevice::Open);
     options_.match.Start(eng);
 
     std::optional<Autopilot> pilot = options_.match.Pilot(eng);

@@ -2,20 +2,16 @@
 
 #include "engine/platform/DesktopActivity.h"
 #include "engine/platform/DesktopJavaBridge.h"
-#include "engine/platform/SdlHapticDevice.h"
 #include "engine/platform/VibrateControllerPlugin.h"
 
 namespace engine {
 
-void InstallDesktopPlugins(DesktopJavaBridge& bridge, bool rumble) {
+void InstallDesktopPlugins(DesktopJavaBridge& bridge) {
     bridge.RegisterClass(DesktopActivity::kClassName, [](const std::vector<JavaValue>& arguments) {
         return arguments.empty() ? std::make_unique<DesktopActivity>() : nullptr;
     });
     bridge.SetStatic(kJavaPlayerClass, "currentActivity", bridge.Create(DesktopActivity::kClassName, {}));
-    if (rumble)
-        VibrateControllerPlugin::Register(bridge, &SdlHapticDevice::Open);
-    else
-        VibrateControllerPlugin::RegisterWithAnswers(bridge, HapticAnswers::None());
+    VibrateControllerPlugin::RegisterWithAnswers(bridge, HapticAnswers::None());
 }
 
 }  // namespace engine

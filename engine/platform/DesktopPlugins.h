@@ -7,8 +7,8 @@ class DesktopJavaBridge;
 /// The engine's player class, whose static field "currentActivity" holds the activity plug-ins are made with.
 inline constexpr const char* kJavaPlayerClass = "org.flotilla.engine.GamePlayer";
 
-/// Registers the desktop plug-ins on `bridge`: the current activity and the vibration plug-in, on SDL
-/// rumble where `rumble` is set, else (headless runs) with no motor.
-void InstallDesktopPlugins(DesktopJavaBridge& bridge, bool rumble);
+/// Registers the desktop plug-ins on `bridge`: the current activity and the vibration plug-in with no
+/// motor (a windowed run registers it again on SDL rumble, VibrateControllerPlugin::Register).
+void InstallDesktopPlugins(DesktopJavaBridge& bridge);
 
 }  // namespace engine

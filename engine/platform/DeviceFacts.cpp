@@ -1,6 +1,5 @@
 #include "engine/platform/DeviceFacts.h"
 
-#include <SDL.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -19,8 +18,8 @@ std::string FirmwareProductName() {
 
 std::string PlatformAndProcessor() {
     utsname os{};
-    const std::string machine = uname(&os) == 0 ? os.machine : "";
-    return std::string(SDL_GetPlatform()) + (machine.empty() ? "" : " " + machine);
+    if (uname(&os) != 0) return "";
+    return std::string(os.sysname) + " " + os.machine;
 }
 
 std::string HostName() {

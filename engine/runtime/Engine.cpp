@@ -50,7 +50,7 @@ Engine::Engine(EngineOptions options)
     context_.Provide(*tweens);
     AddSystem(std::move(tweens));
     auto bridge = std::make_unique<DesktopJavaBridge>(time_);
-    InstallDesktopPlugins(*bridge, !options_.headless);
+    InstallDesktopPlugins(*bridge);
     javaBridge_ = bridge.get();
     context_.Provide<JavaBridge>(*bridge);
     context_.Provide(*bridge);
