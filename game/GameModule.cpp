@@ -5,6 +5,7 @@
 #include "game/cameras/CamerasModule.h"
 #include "game/combat/CombatModule.h"
 #include "game/combat/pickups/PickUpsModule.h"
+#include "game/framework/FlowModule.h"
 #include "game/framework/FrameworkModule.h"
 #include "game/input/InputModule.h"
 #include "game/presentation/PresentationModule.h"
@@ -16,6 +17,6 @@ void InstallGame() {
     // One entry per subsystem, in this order: a subsystem's types may derive from those of the ones above.
     for (engine::EngineModule& module : std::vector{BootstrapModule(), FrameworkModule(), RaftsModule(), CombatModule(),
                                                     CamerasModule(), InputModule(), HudModule(), ServicesModule(),
-                                                    PresentationModule(), PickUpsModule()})
+                                                    PresentationModule(), PickUpsModule(), FlowModule()})
         engine::Engine::InstallModule(std::move(module));
 }

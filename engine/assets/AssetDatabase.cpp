@@ -85,6 +85,7 @@ std::shared_ptr<DataAsset> AssetDatabase::LoadDataAsset(const std::string& path,
     auto [asset, fields] = info->createAsset();
     asset->assetPath_ = path;
     info->ReadFields(fields, doc, ctx, true);
+    if (const std::optional<std::string> problem = asset->Problem()) throw LoadError(path, "", *problem);
     dataAssets_[path] = asset;
     return asset;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -10,6 +11,8 @@ namespace engine {
 class DataAsset : public Object {
 public:
     const std::string& assetPath() const { return assetPath_; }
+    /// What is wrong with the values just read, or nothing. A problem fails the load, naming the file.
+    virtual std::optional<std::string> Problem() const { return std::nullopt; }
 
 private:
     friend class AssetDatabase;

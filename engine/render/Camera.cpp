@@ -54,7 +54,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("backgroundColor", &Camera::backgroundColor);
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("cullingMask", &Camera::cullingMask);
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
@@ -8,13 +10,19 @@
 namespace engine {
 
 /// A perspective view of the scene. `Camera::main()` is the first enabled camera tagged "MainCamera".
-/// Screen points are in pixels of the current screen (engine::Screen), origin bottom-left.
+/// Screen points are in pixels of the current screen (engine::Screen), origin bottom-left. The camera
+/// sees the objects whose layer bit is set in `cullingMask`; how it is stacked with other cameras is
+/// its CameraRenderData.
 class Camera : public Behaviour {
 public:
     float fieldOfView = 60;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+    int32_t cullingMask = -1;  // every layer
+
+    /// Whether objects on this layer (0-31) are drawn by this camera.
+    bool Sees(int layer) const { return (static_cast<uint32_t>(cullingMask) >> layer) & 1u; }
 
     static Camera* main();
 

@@ -11,10 +11,26 @@
 namespace engine {
 
 void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
+    if (playOnAwake) PlaySelf();  // each child with playOnAwake starts itself
 }
 
-void ParticleSystem::Play() {
+std::vector<ParticleSystem*> ParticleSystem::Affected(bool withChildren) {
+    std::vector<ParticleSystem*> systems{this};
+    if (withChildren)
+        for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>())
+            if (system != this) systems.push_back(system);
+    return systems;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    for (ParticleSystem* system : Affected(withChildren)) system->PlaySelf();
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+    for (ParticleSystem* system : Affected(withChildren)) system->playing_ = false;
+}
+
+void ParticleSystem::PlaySelf() {
     playing_ = true;
     playedFor_ = 0;
     owed_ = 0;
@@ -42,7 +58,7 @@ void ParticleSystem::Update() {
     std::erase_if(particles_, [&](const Particle& p) { return p.age >= lifetime; });
     if (!playing_) return;
     playedFor_ += dt;
-    if (!loop && playedFor_ > lifetime) return Stop();
+    if (!loop && playedFor_ > lifetime) return Stop(false);
     owed_ += emissionRate * dt;
     const int due = static_cast<int>(owed_);
     owed_ -= static_cast<float>(due);

@@ -10,7 +10,8 @@ namespace engine {
 
 /// Simple particles: emitted from the object's position into a cone around its up axis, each living
 /// `lifetime` seconds while its size and colour move from start to end; drawn as camera-facing squares.
-/// Directions come from the engine's random generator, so a seed replays them.
+/// Directions come from the engine's random generator, so a seed replays them. Play and Stop reach the
+/// systems on the active objects below too unless told otherwise, so one call starts a whole effect.
 class ParticleSystem : public Behaviour {
 public:
     struct Particle {
@@ -35,8 +36,9 @@ public:
 
     void Awake() override;
     void Update() override;
-    void Play();
-    void Stop() { playing_ = false; }
+    void Play(bool withChildren = true);
+    /// No more particles are born; those alive live out their lifetime.
+    void Stop(bool withChildren = true);
     bool isPlaying() const { return playing_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
@@ -46,7 +48,10 @@ public:
     static void Describe(TypeBuilder<ParticleSystem>& type);
 
 private:
+    void PlaySelf();
     void Emit(int count);
+    /// This system and, when asked, those on the active objects below it.
+    std::vector<ParticleSystem*> Affected(bool withChildren);
 
     std::vector<Particle> particles_;
     bool playing_ = false;

@@ -4,6 +4,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Bobbing.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraRenderData.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -28,6 +29,7 @@ void RegisterRenderTypes(TypeRegistry& r) {
     r.Component<ParticleSystem>("ParticleSystem");
     r.Component<Bobbing>("Bobbing");
     r.Component<Camera>("Camera");
+    r.Component<CameraRenderData>("CameraRenderData");
     r.Component<Light>("Light");
 }
 

@@ -42,8 +42,15 @@ std::vector<Canvas*> ScreenCanvases() {
     return canvases;
 }
 
+// A canvas switched off hides, and so shields from pointers, everything under it.
+bool UnderHiddenCanvas(const Graphic& graphic) {
+    for (const Transform* t = graphic.transform(); t; t = t->parent())
+        if (const auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas && !canvas->enabled()) return true;
+    return false;
+}
+
 bool Hits(const Graphic& graphic, Vector2 screenPosition) {
-    if (!graphic.raycastTarget || !graphic.enabled() || graphic.destroyPending()) return false;
+    if (!graphic.raycastTarget || !graphic.enabled() || graphic.destroyPending() || UnderHiddenCanvas(graphic)) return false;
     const auto* rect = graphic.GetComponent<RectTransform>();
     return rect && RectLayout::ScreenRect(*rect).Contains(screenPosition);
 }

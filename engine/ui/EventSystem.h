@@ -12,7 +12,7 @@ class GameObject;
 
 /// Turns queued pointer events into interface events, one per engine. A pointer hits the topmost
 /// raycast-target graphic under it on the screen-space canvases (higher sortingOrder first, then later in
-/// hierarchy order). A press goes to the nearest down handler up from the hit (else the nearest click
+/// hierarchy order); graphics under a switched-off canvas, nested or not, are not hit. A press goes to the nearest down handler up from the hit (else the nearest click
 /// handler); a release goes to the pressed handler and clicks it when the pointer is still over it and
 /// has not moved `pixelDragThreshold` pixels or more from the press. Moving that far is a drag: begin drag,
 /// drag steps and end drag go to the drag handler found at the press, drop to the handler under the release.

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraRenderData.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -74,6 +75,20 @@ bool DrawnMesh(const Renderer& renderer, std::string& mesh, Color& color) {
     color = (material ? material->color() : Color::white()) * (filter ? filter->vertexColor : Color::white());
     return true;
 }
+
+bool IsOverlay(const Camera& camera) {
+    const auto* data = camera.GetComponent<CameraRenderData>();
+    return data && data->renderType == CameraRenderData::RenderType::Overlay;
+}
+
+// The overlay cameras that draw over a base camera's image: its stack's enabled overlay cameras, in order.
+std::vector<const Camera*> OverlaysOf(const Camera& base) {
+    std::vector<const Camera*> overlays;
+    if (const auto* data = base.GetComponent<CameraRenderData>())
+        for (const Ref<Camera>& camera : data->cameraStack)
+            if (camera && camera->isActiveAndEnabled() && IsOverlay(*camera)) overlays.push_back(camera.get());
+    return overlays;
+}
 }  // namespace
 
 struct GlRenderer::Scene3D {
@@ -81,8 +96,10 @@ struct GlRenderer::Scene3D {
         std::string mesh;
         Matrix4x4 model;
         Color color;
+        int layer;
     };
     std::vector<Item> items;
+    std::vector<const Camera*> cameras;  // enabled ones, in hierarchy order
     const Light* light = nullptr;
     std::vector<const ParticleSystem*> particleSystems;
     std::vector<const Canvas*> canvases;
@@ -106,8 +123,10 @@ void GlRenderer::Gather(GameObject& object, Scene3D& scene) const {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
         if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()); renderer && renderer->enabled()) {
-            Scene3D::Item item{{}, object.transform()->localToWorldMatrix(), {}};
+            Scene3D::Item item{{}, object.transform()->localToWorldMatrix(), {}, object.layer()};
             if (DrawnMesh(*renderer, item.mesh, item.color)) scene.items.push_back(std::move(item));
+        } else if (const auto* camera = dynamic_cast<const Camera*>(component.get()); camera && camera->enabled()) {
+            scene.cameras.push_back(camera);
         } else if (const auto* light = dynamic_cast<const Light*>(component.get()); light && light->enabled()) {
             if (!scene.light) scene.light = light;
         } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get()); particles && particles->enabled()) {
@@ -129,17 +148,20 @@ void GlRenderer::Render() {
     for (engine::Scene* s : EngineContext::Current().world().loadedScenes())
         for (GameObject* root : s->roots()) Gather(*root, scene);
 
-    const Camera* camera = Camera::main();
-    const Color clear = camera ? camera->backgroundColor : Color::black();
-    glClearColor(clear.r, clear.g, clear.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
     atlas_.Bind();
-    if (camera) {
-        DrawMeshes(scene, *camera);
-        DrawParticles(scene, *camera);
-        for (const Canvas* canvas : scene.canvases)
-            if (canvas->renderMode == Canvas::RenderMode::WorldSpace) DrawWorldCanvas(*canvas, *camera);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const Camera* base : scene.cameras) {
+        if (IsOverlay(*base)) continue;
+        const Color clear = base->backgroundColor;
+        glClearColor(clear.r, clear.g, clear.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        DrawView(scene, *base);
+        for (const Camera* overlay : OverlaysOf(*base)) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            DrawView(scene, *overlay);
+        }
     }
     std::vector<const Canvas*> overlays;
     std::copy_if(scene.canvases.begin(), scene.canvases.end(), std::back_inserter(overlays),
@@ -147,6 +169,14 @@ void GlRenderer::Render() {
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (const Canvas* canvas : overlays) DrawScreenCanvas(*canvas);
+}
+
+void GlRenderer::DrawView(const Scene3D& scene, const Camera& camera) {
+    DrawMeshes(scene, camera);
+    DrawParticles(scene, camera);
+    for (const Canvas* canvas : scene.canvases)
+        if (canvas->renderMode == Canvas::RenderMode::WorldSpace && camera.Sees(canvas->gameObject()->layer()))
+            DrawWorldCanvas(*canvas, camera);
 }
 
 void GlRenderer::DrawMeshes(const Scene3D& scene, const Camera& camera) {
@@ -167,6 +197,7 @@ void GlRenderer::DrawMeshes(const Scene3D& scene, const Camera& camera) {
     lit_.Set("uLightDirection", light ? glm::normalize(light->transform()->forward()) : Vector3(0, -1, 0));
     lit_.Set("uLightColor", light ? Rgb(light->color) * light->intensity : Vector3(0));
     for (const Scene3D::Item& item : scene.items) {
+        if (!camera.Sees(item.layer)) continue;
         lit_.Set("uModel", item.model);
         lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
         lit_.Set("uColor", Vector4(item.color.r, item.color.g, item.color.b, item.color.a));
@@ -182,6 +213,7 @@ void GlRenderer::DrawParticles(const Scene3D& scene, const Camera& camera) {
     const Transform& eye = *camera.transform();
     const UiRect unit{{-0.5f, -0.5f}, {0.5f, 0.5f}};
     for (const ParticleSystem* system : scene.particleSystems) {
+        if (!camera.Sees(system->gameObject()->layer())) continue;
         for (const ParticleSystem::Particle& p : system->particles()) {
             Color color = system->ColorOf(p);
             if (settings.fog) {

@@ -24,10 +24,12 @@ class Graphic;
 class Light;
 class Window;
 
-/// Draws the loaded scenes each frame into an off-screen target and shows it in the window: the main
-/// camera's view of every active, enabled mesh renderer (material "_BaseColor" times the mesh's vertex
-/// colour, one directional light, ambient, linear fog), then world-space canvases as billboards and
-/// screen-space canvases scaled from their reference width. Keeps the engine's screen size equal to the
+/// Draws the loaded scenes each frame into an off-screen target and shows it in the window. Each
+/// enabled base camera, in hierarchy order, clears the target to its background and draws its view, then
+/// the overlay cameras of its stack draw theirs over it (see CameraRenderData). A view holds the active,
+/// enabled mesh renderers on layers the camera sees (material "_BaseColor" times the mesh's vertex
+/// colour, one directional light, ambient, linear fog), particles and world-space canvases as
+/// billboards. Screen-space canvases, scaled from their reference width, go over everything. Keeps the engine's screen size equal to the
 /// window's drawable size. Needs the window's GL context to be current for its whole life.
 class GlRenderer : public EngineSystem {
 public:
@@ -47,6 +49,7 @@ public:
 private:
     struct Scene3D;
     void Gather(GameObject& object, Scene3D& scene) const;
+    void DrawView(const Scene3D& scene, const Camera& camera);
     void DrawMeshes(const Scene3D& scene, const Camera& camera);
     void DrawParticles(const Scene3D& scene, const Camera& camera);
     void DrawWorldCanvas(const Canvas& canvas, const Camera& camera);

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,14 +16,17 @@ template <class T> class TypeBuilder;
 namespace Orbel::Core::Levels {
 
 /// The framework's level list: played once in full, then the part from `loopOffset` on repeats for ever.
+/// A usable list has entries and a `loopOffset` among them; loading refuses any other.
 class LevelsData : public engine::DataAsset {
 public:
     LevelsData() = default;
-    LevelsData(int32_t offset, std::vector<std::shared_ptr<LevelsSetting>> levels)
-        : loopOffset(offset), _levels(std::move(levels)) {}
+    /// Throws std::invalid_argument for a list that loading would refuse.
+    LevelsData(int32_t offset, std::vector<std::shared_ptr<LevelsSetting>> levels);
 
-    /// The entry for a level number counted from 0, however large.
+    /// The entry for a level number counted from 0, however large. A negative number, which no stored
+    /// level should be, gets the first entry and a warning.
     const std::shared_ptr<LevelsSetting>& GetLevel(int32_t level) const;
+    std::optional<std::string> Problem() const override;
 
     static void Describe(engine::TypeBuilder<LevelsData>& type);
 

@@ -1,26 +1,20 @@
 #include "game/framework/stats/PlayerStatistics.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/platform/JsonUtility.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/framework/WithEmptyHandler.h"
 #include "game/framework/stats/SaveUtil.h"
 
 namespace Orbel::PlayerStats {
 
 namespace {
 engine::SettingsStore& Store() { return engine::EngineContext::Current().Get<engine::SettingsStore>(); }
-
-/// The framework's static events always hold one empty handler, so raising them never finds them empty.
-template <class... Args>
-engine::Multicast<Args...> WithEmptyHandler() {
-    engine::Multicast<Args...> event;
-    event.AddListener([](Args...) {});
-    return event;
-}
 }  // namespace
 
 engine::Multicast<int32_t> PlayerStatistics::KeyUpdated = WithEmptyHandler<int32_t>();
@@ -28,7 +22,13 @@ engine::Multicast<int32_t, engine::Vector3> PlayerStatistics::MoneyUpdated = Wit
 
 void PlayerStatistics::SaveData() { SaveUtil::SetObjectValue(DataKey, &data()); }
 
-void PlayerStatistics::UpLevel() { SetLevel(Level() + 1); }
+void PlayerStatistics::UpLevel() {
+    if (Level() == std::numeric_limits<int32_t>::max()) {
+        engine::Log::Warning("the level is at its highest ({}) and stays there", Level());
+        return;
+    }
+    SetLevel(Level() + 1);
+}
 
 void PlayerStatistics::AddKey() {
     const int32_t n = Keys() + 1;

@@ -48,6 +48,7 @@ public:
     static void SetLastEarned(int32_t value) { Set(&Data::lastEarned, value); }
 
     static void SaveData();
+    /// One level more; at the highest 32-bit level it stays there with a warning.
     static void UpLevel();
     /// One more key, at most 3.
     static void AddKey();
