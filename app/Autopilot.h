@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "app/Pilot.h"
 #include "app/SteeringFinger.h"
 #include "engine/math/MathTypes.h"
 
@@ -12,14 +13,13 @@ class Engine;
 /// then drags toward where it wants the raft to go. It goes for floating gunmen and neutral plates
 /// first, then for bots no stronger than its own raft, and keeps clear of stronger ones. Like a person
 /// it looks around ten times a second and holds its course in between.
-class Autopilot {
+class Autopilot : public Pilot {
 public:
     /// Careful plays to win; Reckless charges the strongest bot at once (to show a lost match).
     enum class Style { Careful, Reckless };
 
     explicit Autopilot(engine::Engine& engine, Style style = Style::Careful);
-    /// Feeds this frame's touches; call before each engine step.
-    void Drive();
+    void Drive() override;
 
 private:
     /// Where the raft should head in the horizontal plane (unit length), or nothing to stand still.

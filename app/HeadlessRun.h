@@ -1,8 +1,8 @@
 #pragma once
 #include "app/MatchOptions.h"
 
-/// Plays one match of the "Gameplay" scene without a window and prints one summary line: until the
-/// level is decided or `maxSeconds` of simulated time have passed.
+/// Plays the chosen scene without a window and prints one summary line. A match plays until the level is
+/// decided or `maxSeconds` of simulated time have passed; the framework's flow plays for `maxSeconds`.
 class HeadlessRun {
 public:
     struct Options {

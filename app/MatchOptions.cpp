@@ -1,6 +1,8 @@
 #include "app/MatchOptions.h"
 
+#include "app/Autopilot.h"
 #include "app/DataFolder.h"
+#include "app/FrameworkAutopilot.h"
 #include "game/GameModule.h"
 #include "game/bootstrap/_GameManager.h"
 #include "game/services/Vibrator.h"
@@ -16,7 +18,8 @@ void MatchOptions::Start(engine::Engine& engine) const {
     engine.LoadScene(scene);
 }
 
-std::optional<Autopilot> MatchOptions::Pilot(engine::Engine& engine) const {
-    if (!autoplay) return std::nullopt;
-    return Autopilot(engine, reckless ? Autopilot::Style::Reckless : Autopilot::Style::Careful);
+std::unique_ptr<Pilot> MatchOptions::MakePilot(engine::Engine& engine) const {
+    if (!autoplay) return nullptr;
+    if (scene == "Framework") return std::make_unique<FrameworkAutopilot>(engine);
+    return std::make_unique<Autopilot>(engine, reckless ? Autopilot::Style::Reckless : Autopilot::Style::Careful);
 }

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <optional>
 
 #include "app/FrameTimeLog.h"
 #include "app/WindowInput.h"
@@ -41,7 +40,7 @@ int WindowedRun::Run() {
     engine::VibrateControllerPlugin::Register(eng.javaBridge(), &engine::SdlHapticDevice::Open);
     options_.match.Start(eng);
 
-    std::optional<Autopilot> pilot = options_.match.Pilot(eng);
+    const std::unique_ptr<Pilot> pilot = options_.match.MakePilot(eng);
     const bool fixedFrames = !options_.screenshotPath.empty();
     FrameTimeLog frameTimes;
     WindowInput input(eng.Input());

@@ -44,7 +44,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless, WithDefault("play one match without a window and print its summary", "off; on where no display exists"));
     CLI::Option* autoplayFlag = cli.add_flag("--autoplay", match.autoplay, WithDefault("let the autopilot steer the player's raft through synthetic touches", "off"));
     cli.add_flag("--reckless", match.reckless, WithDefault("with --autoplay: charge the strongest bot at once (shows a lost match)", "off"))->needs(autoplayFlag);
-    cli.add_option("--scene", match.scene, WithDefault("scene to play: Gameplay (the match) or Haptics (the vibration diagnostics)", match.scene))->check(NotEmpty());
+    cli.add_option("--scene", match.scene,
+                   WithDefault("scene to play: Gameplay (the match), Framework (the framework's windows) or Haptics (the vibration diagnostics)",
+                               match.scene))
+        ->check(CLI::IsMember({"Gameplay", "Framework", "Haptics"}));
     bool noVibration = false;
     cli.add_flag("--no-vibration", noVibration, WithDefault("no rumble when the player's raft loses a gunman", "off"));
     cli.add_option("--seed", match.seed, WithDefault("random seed of the match", match.seed))->check(Whole(0, UINT64_MAX));

@@ -18,6 +18,8 @@ void WindowBase::Hide() { windowCanvas->SetEnabled(false); }
 
 void WindowBase::SetUp(bool) {}
 
+bool WindowBase::IsShown() const { return windowCanvas && windowCanvas->enabled(); }
+
 void WindowBase::Describe(engine::TypeBuilder<WindowBase>& type) {
     type.Base<engine::Behaviour>()
         .Field("windowCanvas", &WindowBase::windowCanvas)

@@ -27,6 +27,8 @@ public:
     virtual void Show();
     virtual void Hide();
     virtual void SetUp(bool result);
+    /// Whether the window is on the screen now: its canvas is on.
+    bool IsShown() const;
 
     static void Describe(engine::TypeBuilder<WindowBase>& type);
 
