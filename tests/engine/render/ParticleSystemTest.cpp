@@ -67,3 +67,41 @@ TEST(ParticleSystem, ASeedReplaysTheSameParticles) {
     };
     EXPECT_EQ(run(), run());
 }
+
+TEST(ParticleSystem, PlayAndStopReachTheSystemsOnActiveObjectsBelow) {
+    engine::Engine eng(testsupport::TestOptions());
+    ParticleSystem* parent = Emitter(10, 1);
+    const auto child = [&](const char* name, bool active) {
+        engine::GameObject* o = engine::GameObject::Create(name);
+        o->transform()->SetParent(parent->transform());
+        auto* p = o->AddComponent<ParticleSystem>();
+        p->Stop();
+        o->SetActive(active);
+        return p;
+    };
+    ParticleSystem* shown = child("shown", true);
+    ParticleSystem* hidden = child("hidden", false);
+    parent->Play(false);
+    EXPECT_TRUE(parent->isPlaying());
+    EXPECT_FALSE(shown->isPlaying());
+    parent->Play();
+    EXPECT_TRUE(shown->isPlaying());
+    EXPECT_EQ(shown->particleCount(), shown->burst);
+    EXPECT_FALSE(hidden->isPlaying());
+    parent->Stop();
+    EXPECT_FALSE(parent->isPlaying());
+    EXPECT_FALSE(shown->isPlaying());
+}
+
+TEST(ParticleSystem, APlayOnAwakeParentStartsOnlyItself) {
+    engine::Engine eng(testsupport::TestOptions());
+    engine::GameObject* root = engine::GameObject::Create("effect");
+    root->SetActive(false);
+    root->AddComponent<ParticleSystem>();
+    engine::GameObject* below = engine::GameObject::Create("spark");
+    below->transform()->SetParent(root->transform());
+    below->AddComponent<ParticleSystem>()->playOnAwake = false;
+    root->SetActive(true);  // both wake now
+    EXPECT_TRUE(root->GetComponent<ParticleSystem>()->isPlaying());
+    EXPECT_FALSE(below->GetComponent<ParticleSystem>()->isPlaying());
+}

@@ -7,6 +7,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
@@ -51,7 +52,8 @@ private:
 
 // The screen is 540x960 pixels; the canvas's reference width 1080 gives half a pixel per canvas unit.
 // Panel: 200x200 px around the centre (270, 480); Item: 50x50 px around the centre; Button: 150x60 px
-// from (195, 20); Corner (overlay canvas): 50x50 px at the origin.
+// from (195, 20); Corner (overlay canvas): 50x50 px at the origin. PopupCover covers the whole screen
+// over them all, under the nested canvas Popup, which starts switched off.
 class EventSystemTest : public ::testing::Test {
 protected:
     EventSystemTest() : eng(testsupport::TestOptions()) {
@@ -89,6 +91,15 @@ TEST_F(EventSystemTest, HitsTheTopmostRaycastTarget) {
         EXPECT_EQ(hit->name(), c.hit) << c.point.x << "," << c.point.y;
     }
     EXPECT_EQ(eng.eventSystem().Raycast({600, 100}), nullptr);
+}
+
+TEST_F(EventSystemTest, ANestedCanvasSwitchedOnTakesPointersThatItHidesWhenOff) {
+    engine::Behaviour& popup = *Object("Popup").GetComponent<engine::Canvas>();
+    for (const bool on : {true, false}) {
+        popup.SetEnabled(on);
+        EXPECT_EQ(eng.eventSystem().Raycast({270, 480})->name(), on ? "PopupCover" : "Item");
+        EXPECT_EQ(eng.eventSystem().Raycast({10, 900})->name(), on ? "PopupCover" : "Back");
+    }
 }
 
 TEST_F(EventSystemTest, PressBubblesToTheNearestHandlerAndReleaseReturnsToIt) {

@@ -1,10 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/LoadError.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
@@ -111,6 +114,38 @@ TEST(LevelsData, LoadsOffsetAndEntriesFromItsAsset) {
     const auto data = assets.Load<LevelsData>("levels-data/Loop.asset.json");
     EXPECT_EQ(data->GetLevel(2), assets.Load<LevelsSetting>("levels-data/C.asset.json"));
     EXPECT_EQ(data->GetLevel(3), assets.Load<LevelsSetting>("levels-data/B.asset.json"));
+}
+
+TEST(LevelsData, AnUnusableListIsALoadErrorNamingItsFile) {
+    engine::Engine eng(FrameworkOptions());
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {{"levels-data/Empty.asset.json", "is empty"},
+                          {"levels-data/OffsetPastEnd.asset.json", "loopOffset 3 is not an entry"},
+                          {"levels-data/NegativeOffset.asset.json", "loopOffset -1 is not an entry"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            eng.assets().Load<LevelsData>(c.file);
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::LoadError& e) {
+            EXPECT_THAT(e.what(), ::testing::StartsWith(c.file));
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.reason));
+        }
+    }
+    EXPECT_THROW(LevelsData(0, {}), std::invalid_argument);
+}
+
+TEST(LevelsData, ANegativeLevelPlaysTheFirstEntryWithAWarning) {
+    engine::Engine eng(FrameworkOptions());
+    const std::vector<std::shared_ptr<LevelsSetting>> levels{std::make_shared<LevelsSetting>(), std::make_shared<LevelsSetting>()};
+    const LevelsData data(1, levels);
+    engine::LogCapture log;
+    EXPECT_EQ(data.GetLevel(-3), levels[0]);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Warning);
 }
 
 TEST(LevelTable, SortedTableFindsTheRowOfAType) {

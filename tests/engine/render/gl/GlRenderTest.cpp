@@ -10,6 +10,7 @@
 #include "engine/math/Quat.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraRenderData.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -156,6 +157,41 @@ TEST_F(GlRender, WorldAxesLandOnScreenAsInALeftHandedWorld) {
             else
                 EXPECT_GT(offset[axis] * c.expectedSide[axis], 10) << "axis " << axis;
         }
+    }
+}
+
+TEST_F(GlRender, AnOverlayCameraOfTheStackDrawsItsLayerOverTheBaseImage) {
+    constexpr int kOverlayLayer = 8;
+    engine::Camera* base = AddCamera();
+    base->cullingMask = ~(1 << kOverlayLayer);
+    auto* stack = base->gameObject()->AddComponent<engine::CameraRenderData>();
+    AddCube({0, 0, 3}, Color::red());
+    GameObject* behind = AddCube({0, 0, 8}, Color::green());  // a wide bar behind the red cube
+    behind->transform()->SetLocalScale({4, 0.5f, 1});
+    behind->SetLayer(kOverlayLayer);
+    GameObject* overlayObject = GameObject::Create("overlay");
+    auto* overlay = overlayObject->AddComponent<engine::Camera>();
+    overlay->cullingMask = 1 << kOverlayLayer;
+    overlay->backgroundColor = Color::white();  // an overlay keeps the base's colours
+    overlayObject->AddComponent<engine::CameraRenderData>()->renderType = engine::CameraRenderData::RenderType::Overlay;
+    struct Case {
+        const char* name;
+        bool stacked;
+        bool enabled;
+        bool greenOverRed;
+    };
+    const Case cases[] = {{"not in the stack", false, true, false},
+                          {"in the stack", true, true, true},
+                          {"in the stack but switched off", true, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stack->cameraStack.clear();
+        if (c.stacked) stack->cameraStack.emplace_back(overlay);
+        overlay->SetEnabled(c.enabled);
+        const engine::Screenshot shot = Frame();
+        EXPECT_TRUE(Near(shot.At(kWidth / 2, kHeight / 2), c.greenOverRed ? Color::green() : Color::red()));
+        EXPECT_EQ(Centroid(shot, Color::green()).x >= 0, c.greenOverRed) << "the base camera does not see the overlay's layer";
+        EXPECT_TRUE(Near(shot.At(0, 0), kBackground));
     }
 }
 
