@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/runtime/Engine.h"
@@ -15,6 +16,22 @@
 using namespace Orbel::Visual::Cameras;
 
 namespace {
+using engine::Ease;
+using engine::Vector3;
+
+constexpr float kFrame = 1.0f / 60;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(actual[axis], expected[axis], 1e-3f) << "axis " << axis;
+}
+
+engine::Transform& Place(const char* name, const Vector3& position, float yaw) {
+    engine::Transform& t = *engine::GameObject::Create(name)->transform();
+    t.SetPosition(position);
+    t.SetEulerAngles({0, yaw, 0});
+    return t;
+}
+
 CameraUnit* Rig(const std::string& name, CameraTypes type) {
     auto* unit = engine::GameObject::Create(name)->AddComponent<CameraUnit>();
     testsupport::SetFields(*unit, {{"_cameraType", static_cast<int>(type)}});
@@ -74,4 +91,71 @@ TEST(CameraRegistry, TheManagerOfASceneWakesBeforeItsRigsWhereverTheFileListsIt)
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(overview->name(), "Overview");
     EXPECT_EQ(overview->CameraComponent(), engine::GameObject::Find("Lens")->GetComponent<engine::Camera>());
+}
+
+TEST(CameraRigMoves, EachWayOfMovingReachesItsPoseInItsTimes) {
+    struct Case {
+        const char* name;
+        std::function<void(CameraUnit&, const engine::Transform&)> move;
+        float halfwayX;     // after half a second
+        float halfwayYaw;
+        float endYaw;       // after a second and a bit
+    };
+    const Case cases[] = {
+        {"a time: out-quad, turning with the move", [](CameraUnit& u, const engine::Transform& t) { u.MoveCameraToTransform(t, 1); },
+         7.5f, 67.5f, 90},
+        {"move settings alone keep the rotation",
+         [](CameraUnit& u, const engine::Transform& t) { u.MoveCameraToTransform(t, CameraAnimSettings(1, Ease::Linear)); }, 5, 0, 0},
+        {"rotation settings turn in their own time",
+         [](CameraUnit& u, const engine::Transform& t) { u.MoveCameraToTransform(t, CameraAnimSettings(1, Ease::Linear, 0.5f, Ease::Linear)); },
+         5, 90, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine eng(testsupport::TestOptions());
+        engine::GameObject::Create("cameras")->AddComponent<CamerasManager>();
+        CameraUnit* rig = Rig("Rig", CameraTypes::other);
+        const engine::Transform& target = Place("target", {10, 0, 0}, 90);
+        c.move(*rig, target);
+        eng.Advance(0.5f, kFrame);
+        ExpectNear(rig->transform()->position(), {c.halfwayX, 0, 0});
+        EXPECT_NEAR(rig->transform()->eulerAngles().y, c.halfwayYaw, 0.5f);
+        eng.Advance(0.6f, kFrame);
+        ExpectNear(rig->transform()->position(), target.position());
+        EXPECT_NEAR(rig->transform()->eulerAngles().y, c.endYaw, 0.01f);
+    }
+}
+
+TEST(CameraRigMoves, ANewMoveStopsTheRunningOneWhereItIs) {
+    engine::Engine eng(testsupport::TestOptions());
+    engine::GameObject::Create("cameras")->AddComponent<CamerasManager>();
+    CameraUnit* rig = Rig("Rig", CameraTypes::other);
+    const CameraAnimSettings linear(1, Ease::Linear);
+    rig->MoveCameraToTransform(Place("first", {10, 0, 0}, 0), linear);
+    eng.Advance(0.5f, kFrame);
+    rig->MoveCameraToTransform(Place("second", {0, 0, 10}, 0), linear);
+    eng.Advance(0.5f, kFrame);
+    ExpectNear(rig->transform()->position(), {2.5f, 0, 5});  // half-way from where the first move stopped
+    eng.Advance(0.6f, kFrame);
+    ExpectNear(rig->transform()->position(), {0, 0, 10});
+}
+
+TEST(CameraRigMoves, ResetPutsTheRigOnItsPivotAtOnceAndOnlyWithAPivot) {
+    for (const bool withPivot : {false, true}) {
+        SCOPED_TRACE(withPivot ? "with a pivot" : "without a pivot");
+        engine::Engine eng(testsupport::TestOptions());
+        engine::GameObject::Create("cameras")->AddComponent<CamerasManager>();
+        CameraUnit* rig = Rig("Rig", CameraTypes::other);
+        engine::Transform& pivot = Place("pivot", {0, 5, -5}, 180);
+        if (withPivot) testsupport::SetFields(*rig, {{"_defaultTransformPivot", 1}}, {{1, pivot.gameObject()}});
+        const engine::Transform& target = Place("target", {10, 0, 0}, 90);
+        rig->MoveCameraToTransform(target, 1);
+        eng.Advance(0.5f, kFrame);
+        const Vector3 midway = rig->transform()->position();
+        rig->ResetTransform();
+        ExpectNear(rig->transform()->position(), withPivot ? pivot.position() : midway);
+        eng.Advance(1, kFrame);
+        ExpectNear(rig->transform()->position(), withPivot ? pivot.position() : target.position());
+        EXPECT_NEAR(rig->transform()->eulerAngles().y, withPivot ? 180 : 90, 0.01f);
+    }
 }
