@@ -56,7 +56,7 @@ TEST(CommandLine, RefusesWhatCannotBePlayedWithOneLineThatSaysWhy) {
         {{"--screenshot", "shot.png", "--at", "-1"}, "--at: -1 is not a number from 0 to 86400"},
         {{"--seed", "-1"}, "--seed: -1 is not a whole number from 0 to 18446744073709551615"},
         {{"--seed", "18446744073709551616"}, "--seed: 18446744073709551616 is not a whole number from 0 to 18446744073709551615"},
-        {{"--scene", "Nowhere"}, "--scene: Nowhere not in {Gameplay,Framework}"},
+        {{"--scene", "Nowhere"}, "--scene: Nowhere not in {Gameplay,Framework,Haptics}"},
         {{"--level", "0"}, "--level: 0 is not a whole number from 1 to 2147483647"},
         {{"--level", "2147483648"}, "--level: 2147483648 is not a whole number from 1 to 2147483647"},
         {{"--level", "1.5"}, "--level: 1.5 is not a whole number from 1 to 2147483647"},
@@ -118,5 +118,5 @@ TEST(CommandLine, PlaysTheFrameworkSceneHeadlessAndSaysTheLevelReached) {
     const Outcome outcome = RunGame({"--scene", "Framework", "--autoplay", "--seconds", "5", "--data-dir", data.path()});
     EXPECT_EQ(outcome.exitCode, 0);
     ASSERT_FALSE(outcome.lines.empty());
-    EXPECT_EQ(outcome.lines.back(), "framework_level=2 seconds=5.00") << "the pilot won the first level";
+    EXPECT_EQ(outcome.lines.back(), "scene=Framework framework_level=2 seconds=5.00") << "the pilot won the first level";
 }
