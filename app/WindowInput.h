@@ -1,22 +1,30 @@
 #pragma once
 #include "app/ControllerSteering.h"
+#include "app/KeyboardSteering.h"
+#include "app/PauseSwitch.h"
 #include "engine/input/WindowEvent.h"
 
 namespace engine {
-class InputQueue;
+class Engine;
 }
 
 /// Routes the window's events into the match: pointers to the engine's input queue, typing to the focused
-/// input field, game controllers' sticks to steering fingers, and F12 to a screenshot request.
+/// input field, the arrow keys, WASD and game controllers' sticks to steering fingers, P and the window
+/// losing the focus to the pause (where `pausable`), and F12 to a screenshot request. Keys typed into a
+/// focused field do nothing else.
 class WindowInput {
 public:
-    explicit WindowInput(engine::InputQueue& input) : input_(input), controllers_(input) {}
+    WindowInput(engine::Engine& engine, bool pausable);
     void Handle(const engine::WindowEvent& event);
     /// Whether F12 was pressed since the last call.
     bool TakeScreenshotRequest();
 
 private:
+    void HandleKey(const engine::KeyInput& key);
+
     engine::InputQueue& input_;
     ControllerSteering controllers_;
+    KeyboardSteering keys_;
+    PauseSwitch pause_;
     bool screenshotAsked_ = false;
 };

@@ -11,13 +11,14 @@ engine::InputField* FocusedField() {
 }
 }  // namespace
 
-void ForwardWindowText(const engine::WindowEvent& event) {
+bool ForwardWindowText(const engine::WindowEvent& event) {
     const auto* text = std::get_if<engine::TextInput>(&event);
     const auto* key = std::get_if<engine::KeyInput>(&event);
-    if (!text && !key) return;
+    if ((!text && !key) || (key && key->released)) return false;
     engine::InputField* field = FocusedField();
-    if (!field) return;
-    if (text) return field->AppendText(text->text);
-    if (key->key == engine::KeyCode::Backspace) field->Backspace();
-    if (key->key == engine::KeyCode::Return) field->Submit();
+    if (!field) return false;
+    if (text) field->AppendText(text->text);
+    else if (key->key == engine::KeyCode::Backspace) field->Backspace();
+    else if (key->key == engine::KeyCode::Return) field->Submit();
+    return true;
 }

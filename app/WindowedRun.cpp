@@ -43,7 +43,9 @@ int WindowedRun::Run() {
     const std::unique_ptr<Pilot> pilot = options_.match.MakePilot(eng);
     const bool fixedFrames = !options_.screenshotPath.empty();
     FrameTimeLog frameTimes;
-    WindowInput input(eng.Input());
+    // Runs that play, record or measure by themselves never pause.
+    const bool pausable = !options_.match.autoplay && !fixedFrames && !options_.fpsLog;
+    WindowInput input(eng, pausable);
     window->SetEventCallback([&](const engine::WindowEvent& e) { input.Handle(e); });
     auto last = std::chrono::steady_clock::now();
     while (window->PumpEvents()) {

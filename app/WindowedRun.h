@@ -4,7 +4,9 @@
 #include "app/MatchOptions.h"
 
 /// Plays the chosen scene in a window: real frame times (at most 1/20 s a frame), mouse and touch as
-/// pointers, F12 writes a screenshot into the working folder, Escape or closing the window ends it.
+/// pointers, keys and controllers steer, P or the window losing the focus pauses (not in runs with the
+/// autopilot, a screenshot or the frame-time log), F12 writes a screenshot into the working folder,
+/// Escape or closing the window ends it.
 /// A run that writes a screenshot at a simulated time steps in fixed 1/60 s frames instead, so a seed
 /// and the autopilot give the same picture every time.
 class WindowedRun {

@@ -69,6 +69,15 @@ KeyCode Key(SDL_Keycode key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return KeyCode::Return;
         case SDLK_F12: return KeyCode::F12;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_w: return KeyCode::W;
+        case SDLK_a: return KeyCode::A;
+        case SDLK_s: return KeyCode::S;
+        case SDLK_d: return KeyCode::D;
+        case SDLK_p: return KeyCode::P;
         default: return KeyCode::Unknown;
     }
 }
@@ -146,6 +155,10 @@ Window::~Window() = default;
 std::optional<WindowEvent> Window::Native::Translate(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN: return KeyInput{Key(e.key.keysym.sym), e.key.repeat != 0};
+        case SDL_KEYUP: return KeyInput{Key(e.key.keysym.sym), false, true};
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusLost{};
+            return std::nullopt;
         case SDL_TEXTINPUT: return TextInput{e.text.text};
         case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); return std::nullopt;
         case SDL_CONTROLLERDEVICEREMOVED: return CloseController(e.cdevice.which);

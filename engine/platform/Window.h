@@ -25,7 +25,8 @@ public:
     /// Handles pending events. Returns false once the user closes the window or presses Escape.
     /// The input among them goes to the event callback as engine events: the mouse while a button is held
     /// as pointer InputQueue::kMouse and touches by finger id, both in screen pixels (origin bottom-left,
-    /// y up); key presses, typed text, and the left stick of each game controller.
+    /// y up); key presses and releases, typed text, the left stick of each game controller, and the
+    /// window losing the keyboard focus.
     bool PumpEvents();
     void SetEventCallback(EventCallback callback) { callback_ = std::move(callback); }
 

@@ -38,6 +38,13 @@ void PushStickX(Sint16 value) {
     SDL_PushEvent(&e);
 }
 
+void PushKey(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
 struct SteeringCase {
     std::string name;
     std::function<void()> press, hold, release;  // SDL events pushed at the start, every frame, and at the end
@@ -53,7 +60,7 @@ TEST_P(GlRenderWindowInput, SteersThePlayersRaftToTheRightAndStopsOnRelease) {
     engine::Engine eng(testsupport::TestOptions(testsupport::GameAssetsRoot()));
     eng.LoadScene("Gameplay");
     eng.Step(1.0f / 60);
-    WindowInput input(eng.Input());
+    WindowInput input(eng, false);  // windows of other tests come and go and take the focus
     window->SetEventCallback([&](const engine::WindowEvent& e) { input.Handle(e); });
     const float startX = _GameManager::stageProgressManager()->player()->getCenterOfGroupPos().x;
 
@@ -78,5 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         SteeringCase{"MouseDrag", [] { PushMouse(SDL_MOUSEBUTTONDOWN, 270, 600); },  // window points, origin top-left
                      [] { PushMouse(SDL_MOUSEMOTION, 340, 600); },                  // dragged to the right
                      [] { PushMouse(SDL_MOUSEBUTTONUP, 340, 600); }},
-        SteeringCase{"ControllerStick", [] {}, [] { PushStickX(30000); }, [] { PushStickX(1000); }}),  // back inside the dead zone
+        SteeringCase{"ControllerStick", [] {}, [] { PushStickX(30000); }, [] { PushStickX(1000); }},  // back inside the dead zone
+        SteeringCase{"ArrowKey", [] { PushKey(SDL_KEYDOWN, SDLK_RIGHT); }, [] {}, [] { PushKey(SDL_KEYUP, SDLK_RIGHT); }},
+        SteeringCase{"DKey", [] { PushKey(SDL_KEYDOWN, SDLK_d); }, [] {}, [] { PushKey(SDL_KEYUP, SDLK_d); }}),
     [](const auto& info) { return info.param.name; });

@@ -19,7 +19,8 @@ TEST(WindowKeys, TypingGoesToTheFocusedFieldOnly) {
     ForwardWindowText(TextInput{"x"});  // nothing focused yet
     focused->Select();
     for (const engine::WindowEvent& e : std::vector<engine::WindowEvent>{
-             TextInput{"Ra"}, TextInput{"ft"}, KeyInput{KeyCode::F12}, KeyInput{KeyCode::Backspace}, KeyInput{KeyCode::Return}})
+             TextInput{"Ra"}, TextInput{"ft"}, KeyInput{KeyCode::F12}, KeyInput{KeyCode::Backspace},
+             KeyInput{KeyCode::Backspace, false, true}, KeyInput{KeyCode::Return}})  // a release types nothing
         ForwardWindowText(e);
     EXPECT_EQ(submitted, "Raf");
     EXPECT_FALSE(focused->isFocused());

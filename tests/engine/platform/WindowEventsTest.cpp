@@ -18,10 +18,13 @@ std::string Describe(const engine::WindowEvent& event) {
         return std::string("pointer ") + kinds[static_cast<int>(p->kind)] + " " + std::to_string(p->id) + " at " + at(p->position);
     }
     if (const auto* k = std::get_if<engine::KeyInput>(&event)) {
-        const char* keys[] = {"unknown", "escape", "backspace", "return", "F12"};
-        return std::string("key ") + keys[static_cast<int>(k->key)] + (k->repeat ? " repeat" : "");
+        const char* keys[] = {"unknown", "escape", "backspace", "return", "F12", "left", "right",
+                              "up", "down", "W", "A", "S", "D", "P"};
+        return std::string("key ") + keys[static_cast<int>(k->key)] + (k->repeat ? " repeat" : "") +
+               (k->released ? " released" : "");
     }
     if (const auto* t = std::get_if<engine::TextInput>(&event)) return "text " + t->text;
+    if (std::holds_alternative<engine::FocusLost>(event)) return "focus lost";
     const auto& c = std::get<engine::ControllerInput>(event);
     const auto tenths = [](float v) { return std::to_string(static_cast<int>(v * 10)); };
     return "stick " + std::to_string(c.controller) + " at " + tenths(c.leftStick.x) + "/10," + tenths(c.leftStick.y) + "/10";
@@ -49,9 +52,9 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
     e.tfinger.y = y;
     return e;
 }
-SDL_Event Key(SDL_Keycode key, bool repeat = false) {
+SDL_Event Key(SDL_Keycode key, bool repeat = false, Uint32 type = SDL_KEYDOWN) {
     SDL_Event e{};
-    e.type = SDL_KEYDOWN;
+    e.type = type;
     e.key.keysym.sym = key;
     e.key.repeat = repeat;
     return e;
@@ -74,6 +77,12 @@ SDL_Event ControllerGone(SDL_JoystickID controller) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERDEVICEREMOVED;
     e.cdevice.which = controller;
+    return e;
+}
+SDL_Event WindowChange(SDL_WindowEventID change) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(change);
     return e;
 }
 SDL_Event Plain(Uint32 type) {
@@ -108,7 +117,17 @@ TEST(GlRenderWindowEvents, SdlInputBecomesEngineEventsInScreenPixels) {
         {Key(SDLK_F12, true), "key F12 repeat"},
         {Key(SDLK_KP_ENTER), "key return"},
         {Key(SDLK_BACKSPACE), "key backspace"},
-        {Key(SDLK_a), "key unknown"},
+        {Key(SDLK_q), "key unknown"},
+        {Key(SDLK_LEFT), "key left"},
+        {Key(SDLK_LEFT, false, SDL_KEYUP), "key left released"},
+        {Key(SDLK_RIGHT), "key right"},
+        {Key(SDLK_UP), "key up"},
+        {Key(SDLK_DOWN), "key down"},
+        {Key(SDLK_w), "key W"},
+        {Key(SDLK_a, true), "key A repeat"},
+        {Key(SDLK_s), "key S"},
+        {Key(SDLK_d, false, SDL_KEYUP), "key D released"},
+        {Key(SDLK_p), "key P"},
         {Text("\xc3\xa9t\xc3\xa9"), "text \xc3\xa9t\xc3\xa9"},
         {Axis(4, SDL_CONTROLLER_AXIS_LEFTX, 32767), "stick 4 at 10/10,0/10"},
         {Axis(4, SDL_CONTROLLER_AXIS_LEFTY, -32768), "stick 4 at 10/10,10/10"},  // pushed up; y grows upward
@@ -117,6 +136,8 @@ TEST(GlRenderWindowEvents, SdlInputBecomesEngineEventsInScreenPixels) {
         {ControllerGone(4), "stick 4 at 0/10,0/10"},
         {ControllerGone(4), nullptr},                                              // already at rest
         {Plain(SDL_WINDOWEVENT), nullptr},
+        {WindowChange(SDL_WINDOWEVENT_FOCUS_GAINED), nullptr},
+        {WindowChange(SDL_WINDOWEVENT_FOCUS_LOST), "focus lost"},
     };
     std::vector<std::string> expected;
     for (Case c : cases) {
