@@ -28,8 +28,9 @@ engine::GameObject& PauseSwitch::Label() {
     engine::GameObject* line = engine::GameObject::Create("Paused text");
     line->transform()->SetParent(label->transform());
     auto* area = line->AddComponent<engine::RectTransform>();
-    area->anchorMin = {0, 0};
-    area->anchorMax = {1, 1};
+    // A band above the middle, where the match's own banners do not come.
+    area->anchorMin = {0, 0.7f};
+    area->anchorMax = {1, 0.8f};
     area->sizeDelta = {0, 0};
     auto* text = line->AddComponent<engine::Text>();
     text->text = "Paused";
