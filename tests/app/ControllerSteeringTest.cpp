@@ -8,18 +8,8 @@
 #include "engine/input/ControllerInput.h"
 #include "engine/input/InputQueue.h"
 #include "engine/runtime/Engine.h"
+#include "tests/support/PointerLog.h"
 #include "tests/support/TestEngine.h"
-
-namespace {
-std::vector<std::string> Taken(engine::InputQueue& queue) {
-    std::vector<std::string> out;
-    const char* kinds[] = {"down", "move", "up", "scroll"};
-    for (const engine::PointerInput& p : queue.TakeAll())
-        out.push_back(std::string(kinds[static_cast<int>(p.kind)]) + " " + std::to_string(p.id) + " " +
-                      std::to_string(static_cast<int>(p.position.x)) + "," + std::to_string(static_cast<int>(p.position.y)));
-    return out;
-}
-}  // namespace
 
 TEST(ControllerSteering, AStickOutOfItsDeadZoneHoldsAFingerDraggedAsFarAsTheStickIsPushed) {
     engine::Engine eng(testsupport::TestOptions());
@@ -41,6 +31,6 @@ TEST(ControllerSteering, AStickOutOfItsDeadZoneHoldsAFingerDraggedAsFarAsTheStic
     };
     for (const Step& step : steps) {
         steering.Apply(step.stick);
-        EXPECT_EQ(Taken(queue), step.expected) << "stick " << step.stick.leftStick.x << "," << step.stick.leftStick.y;
+        EXPECT_EQ(testsupport::TakePointerLog(queue), step.expected) << "stick " << step.stick.leftStick.x << "," << step.stick.leftStick.y;
     }
 }

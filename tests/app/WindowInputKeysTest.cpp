@@ -9,6 +9,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/InputField.h"
+#include "tests/support/PointerLog.h"
 #include "tests/support/TestEngine.h"
 
 using engine::KeyCode;
@@ -17,16 +18,6 @@ using engine::KeyInput;
 namespace {
 KeyInput Press(KeyCode key) { return KeyInput{key}; }
 KeyInput Release(KeyCode key) { return KeyInput{key, false, true}; }
-
-// The pointer events queued since the last call, as "down 900 at 270,288".
-std::vector<std::string> Taken(engine::InputQueue& queue) {
-    std::vector<std::string> out;
-    const char* kinds[] = {"down", "move", "up", "scroll"};
-    for (const engine::PointerInput& p : queue.TakeAll())
-        out.push_back(std::string(kinds[static_cast<int>(p.kind)]) + " " + std::to_string(p.id) + " at " +
-                      std::to_string(static_cast<int>(p.position.x)) + "," + std::to_string(static_cast<int>(p.position.y)));
-    return out;
-}
 }  // namespace
 
 TEST(WindowInputKeys, ArrowsAndWasdHoldAFingerDraggedTowardTheHeldDirections) {
@@ -38,23 +29,23 @@ TEST(WindowInputKeys, ArrowsAndWasdHoldAFingerDraggedTowardTheHeldDirections) {
         std::vector<std::string> expected;
     };
     const Step steps[] = {
-        {Press(KeyCode::Right), {"down 900 at 270,288", "move 900 at 390,288"}},
+        {Press(KeyCode::Right), {"down 900 270,288", "move 900 390,288"}},
         {KeyInput{KeyCode::Right, true}, {}},                   // a held key's repeats change nothing
-        {Press(KeyCode::W), {"move 900 at 354,372"}},           // two directions: diagonal, still full range
-        {Press(KeyCode::Left), {"move 900 at 270,408"}},        // opposite keys cancel out
-        {Release(KeyCode::Right), {"move 900 at 185,372"}},
-        {Release(KeyCode::W), {"move 900 at 150,288"}},
-        {Press(KeyCode::A), {"move 900 at 150,288"}},           // two keys for one direction count once
-        {Press(KeyCode::D), {"up 900 at 270,288"}},             // only opposites held: at rest, lifted
+        {Press(KeyCode::W), {"move 900 354,372"}},           // two directions: diagonal, still full range
+        {Press(KeyCode::Left), {"move 900 270,408"}},        // opposite keys cancel out
+        {Release(KeyCode::Right), {"move 900 185,372"}},
+        {Release(KeyCode::W), {"move 900 150,288"}},
+        {Press(KeyCode::A), {"move 900 150,288"}},           // two keys for one direction count once
+        {Press(KeyCode::D), {"up 900 270,288"}},             // only opposites held: rest, lifted
         {Release(KeyCode::Left), {}},                             // A still cancels D
-        {Release(KeyCode::A), {"down 900 at 270,288", "move 900 at 390,288"}},
-        {Release(KeyCode::D), {"up 900 at 270,288"}},
+        {Release(KeyCode::A), {"down 900 270,288", "move 900 390,288"}},
+        {Release(KeyCode::D), {"up 900 270,288"}},
         {Press(KeyCode::Unknown), {}},
     };
     for (const Step& step : steps) {
         input.Handle(step.event);
         const auto& key = std::get<KeyInput>(step.event);
-        EXPECT_EQ(Taken(eng.Input()), step.expected)
+        EXPECT_EQ(testsupport::TakePointerLog(eng.Input()), step.expected)
             << "key " << static_cast<int>(key.key) << (key.released ? " released" : " pressed");
     }
 }
@@ -66,7 +57,7 @@ TEST(WindowInputKeys, KeysTypedIntoAFocusedFieldNeitherSteerNorPause) {
     WindowInput input(eng, true);
     field->Select();
     for (KeyCode key : {KeyCode::D, KeyCode::Up, KeyCode::P}) input.Handle(Press(key));
-    EXPECT_EQ(Taken(eng.Input()), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::TakePointerLog(eng.Input()), std::vector<std::string>{});
     EXPECT_FALSE(eng.paused());
     EXPECT_TRUE(field->isFocused());
 
@@ -74,10 +65,10 @@ TEST(WindowInputKeys, KeysTypedIntoAFocusedFieldNeitherSteerNorPause) {
     input.Handle(Press(KeyCode::Return));
     ASSERT_FALSE(field->isFocused());
     input.Handle(Press(KeyCode::D));
-    EXPECT_EQ(Taken(eng.Input()), (std::vector<std::string>{"down 900 at 270,288", "move 900 at 390,288"}));
+    EXPECT_EQ(testsupport::TakePointerLog(eng.Input()), (std::vector<std::string>{"down 900 270,288", "move 900 390,288"}));
     field->Select();
     input.Handle(Release(KeyCode::D));
-    EXPECT_EQ(Taken(eng.Input()), std::vector<std::string>{"up 900 at 270,288"});
+    EXPECT_EQ(testsupport::TakePointerLog(eng.Input()), std::vector<std::string>{"up 900 270,288"});
     input.Handle(Press(KeyCode::Return));
     input.Handle(Press(KeyCode::P));
     EXPECT_TRUE(eng.paused());
