@@ -26,7 +26,7 @@ forbid() {
 
 forbid "app/ and game/ reach the backends only through engine/" "app game" \
   '<(SDL|epoxy/|GL/|AL/|al\.h|alc\.h|sndfile|ft2build|freetype|btBullet|Bullet[A-Za-z]*/|LinearMath/|sqlite3|tweeny/|stb/|nlohmann/)'
-forbid "SDL only in the window" engine '<SDL' '^engine/platform/Window\.cpp:'
+forbid "SDL only in the window library" engine '<SDL' '^engine/platform/(Window|SdlHapticDevice)\.cpp:'
 forbid "GL, FreeType and stb only in the OpenGL renderer" engine '<(epoxy/|GL/|ft2build|freetype|stb/)' '^engine/render/gl/'
 forbid "OpenAL and libsndfile only in the OpenAL device" engine '<(AL/|al\.h|alc\.h|sndfile)' '^engine/audio/OpenAlDevice\.'
 forbid "Bullet only in physics" engine '<(btBullet|Bullet[A-Za-z]*/|LinearMath/)' '^engine/physics/'
