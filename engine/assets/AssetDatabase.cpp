@@ -86,6 +86,7 @@ std::shared_ptr<DataAsset> AssetDatabase::LoadDataAsset(const std::string& path,
     asset->assetPath_ = path;
     info->ReadFields(fields, doc, ctx, true);
     if (const std::optional<std::string> problem = asset->Problem()) throw LoadError(path, "", *problem);
+    info->RunChecks(fields, ctx);
     dataAssets_[path] = asset;
     return asset;
 }

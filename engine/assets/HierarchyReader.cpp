@@ -53,6 +53,11 @@ std::vector<GameObject*> HierarchyReader::Read(const Json& objects, Scene& scene
         const TypeInfo& info = ctx_.types.Get(typeid(*p.component));
         info.ReadFields(info.fromComponent(p.component), *p.value, ctx_, true);
     }
+    for (const PendingFields& p : pending_) {  // once every field of the file is in place
+        ctx_.location = p.location;
+        const TypeInfo& info = ctx_.types.Get(typeid(*p.component));
+        info.RunChecks(info.fromComponent(p.component), ctx_);
+    }
     ctx_.location = {"objects"};
     return roots;
 }

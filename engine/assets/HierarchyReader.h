@@ -16,7 +16,7 @@ class World;
 
 /// Builds the "objects" list of a scene or prefab file into a scene, without waking anything:
 /// objects (or nested prefab instances with overrides), their parents in file order, their poses,
-/// then every component field once all ids exist.
+/// then every component field once all ids exist, then the component types' checks.
 class HierarchyReader {
 public:
     HierarchyReader(World& world, AssetDatabase& assets, const TypeRegistry& types, std::string file);

@@ -64,12 +64,21 @@ public:
         return *this;
     }
 
-    /// Takes over the fields and methods of a registered base type, ahead of what is declared after this call.
+    /// A check of the loaded values (see TypeInfo::checks): `check(const T&, ReadContext&)`.
+    template <class F>
+    TypeBuilder& Check(F check) {
+        info_.checks.push_back([check](void* o, ReadContext& ctx) { check(*static_cast<const T*>(o), ctx); });
+        return *this;
+    }
+
+    /// Takes over the fields, methods and checks of a registered base type, ahead of what is declared after this call.
     template <class B>
     TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T>);
         for (const auto& [name, call] : registry_.Get(typeid(B)).methods)
             info_.methods[name] = [c = call](void* o) { c(static_cast<B*>(static_cast<T*>(o))); };
+        for (const auto& check : registry_.Get(typeid(B)).checks)
+            info_.checks.push_back([c = check](void* o, ReadContext& ctx) { c(static_cast<B*>(static_cast<T*>(o)), ctx); });
         for (const FieldInfo& f : registry_.Get(typeid(B)).fields) {
             info_.fields.push_back(FieldInfo{
                 f.name,

@@ -43,6 +43,10 @@ void TypeInfo::CopyFields(const void* source, void* target, const CopyContext& c
     for (const FieldInfo& f : fields) f.copy(source, target, ctx);
 }
 
+void TypeInfo::RunChecks(void* object, ReadContext& ctx) const {
+    for (const auto& check : checks) check(object, ctx);
+}
+
 TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type) {
     if (byName_.count(name)) throw std::logic_error("type \"" + name + "\" is registered twice");
     auto info = std::make_unique<TypeInfo>();

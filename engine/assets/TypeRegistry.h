@@ -36,6 +36,10 @@ struct TypeInfo {
     std::function<std::pair<std::shared_ptr<DataAsset>, void*>()> createAsset;
     /// Methods without arguments that files can bind to events (a button's click), by name.
     std::unordered_map<std::string, std::function<void(void*)>> methods;
+    /// Checks of values that single fields cannot judge alone, run once the whole file holding the
+    /// object has been read (so a component's check sees its finished hierarchy), with `ctx` at the
+    /// object's location; a check fails through ctx.Fail.
+    std::vector<std::function<void(void* object, ReadContext& ctx)>> checks;
 
     bool isComponent() const { return static_cast<bool>(addComponent); }
     const FieldInfo* Field(const std::string& fieldName) const;
@@ -43,6 +47,7 @@ struct TypeInfo {
     void ReadFields(void* object, const Json& value, ReadContext& ctx, bool strict) const;
     void WriteFields(const void* object, Json& out, const WriteContext& ctx) const;
     void CopyFields(const void* source, void* target, const CopyContext& ctx) const;
+    void RunChecks(void* object, ReadContext& ctx) const;
 };
 
 /// Every type the loaders, Instantiate and the dumps know. Registration is explicit: the engine
