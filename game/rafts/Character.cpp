@@ -1,5 +1,7 @@
 #include "game/rafts/Character.h"
 
+#include <algorithm>
+
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/Log.h"
@@ -23,6 +25,7 @@ namespace {
 const engine::Vector3 kSides[4] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
 // Random draws tried before the bounded fallback scan of every plate and side.
 constexpr size_t kRandomAttemptsPerSide = 4;
+constexpr float kSlowestSpeedFraction = 0.1f;
 }  // namespace
 
 void Character::Awake() {
@@ -178,7 +181,10 @@ void Character::InitCenterOfGroupObj(bool isPlayer) {
     UpdateCenterOfGroupObj();
 }
 
-float Character::SpeedForSize() const { return speed - static_cast<float>(initPlates) / speedDecelerationPerPlateCoef; }
+float Character::SpeedForSize() const {
+    // Floored, so a very large raft still moves (and steers) the way it is sent, only slowly.
+    return std::max(speed - static_cast<float>(initPlates) / speedDecelerationPerPlateCoef, speed * kSlowestSpeedFraction);
+}
 
 void Character::OnLevelEnd(bool) { SetEnabled(false); }
 

@@ -72,7 +72,8 @@ protected:
     void SpawnRaft();
     void SpawnNewRaft();
     void InitCenterOfGroupObj(bool isPlayer);
-    /// The rate a raft moves at for its size: speed less one step per plate counted in initPlates.
+    /// The rate a raft moves at for its size: speed less one step per plate counted in initPlates, never
+    /// below a tenth of speed.
     float SpeedForSize() const;
 
 private:

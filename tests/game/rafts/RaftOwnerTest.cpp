@@ -204,3 +204,29 @@ TEST(PlayerRaft, GlidesOnTheSurfaceAndIsStoppedByAnotherRaft) {
     }
     EXPECT_GT(player->transform()->position().x, -5);  // it did get there
 }
+
+TEST(RaftSpeed, ShrinksWithThePlatesCountedDownToATenthOfTheBase) {
+    struct Case {
+        int plates;
+        float botSpeed;    // bots move at half the base speed of 10
+        float playerPush;  // per physics step at full deflection: the factor times 0.3
+    };
+    // Each plate counted takes 1/8 off both; past 40 (bots) and 80 (player) plates the floor holds.
+    for (const Case& c : {Case{1, 5 - 1 / 8.0f, (10 - 1 / 8.0f) * 0.3f}, Case{32, 1, 6 * 0.3f}, Case{40, 0.5f, 5 * 0.3f},
+                          Case{80, 0.5f, 1 * 0.3f}, Case{500, 0.5f, 1 * 0.3f}}) {
+        MatchFixture match;
+        auto* player = match.SpawnRaft<Player>("PlayerRaft", {0, 0, 0}, 1, 1);
+        auto* bot = match.SpawnRaft<Enemy>("BotRaft", {30, 0, 0}, 1, 1);
+        match.Step();
+        player->initPlates = bot->initPlates = c.plates;
+        bot->targetPos = {90, 0, 0};
+        const engine::Vector3 before = bot->transform()->position();
+        match.Step();
+        EXPECT_NEAR(bot->transform()->position().x - before.x, c.botSpeed / 60, 1e-5) << c.plates << " plates";
+
+        match.progress().SetCurrentJoystickDirection({1, 0});
+        const float velocity = player->rb->velocity().x;
+        match.engine().Step(0.02f);  // exactly one physics step
+        EXPECT_NEAR(player->rb->velocity().x - velocity, c.playerPush, 1e-4) << c.plates << " plates";
+    }
+}
