@@ -1,5 +1,6 @@
 #include "game/combat/BuoyancyFIeld.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/TypeBuilder.h"
@@ -8,11 +9,16 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
+namespace {
+// The growth stops at e^10 times the base, so a body that stays for minutes gets a large but finite push.
+constexpr float kLargestExponent = 10;
+}  // namespace
+
 void BuoyancyFIeld::Push(engine::Collider& other) {
     engine::Rigidbody* body = other.attachedRigidbody();
     if (!body) return;
     _time += engine::Time::fixedDeltaTime() / 3;
-    body->AddForce(_buoyancyVector * std::abs(std::exp(_time)) * (_buoyancyForce - engine::Physics::gravity().y),
+    body->AddForce(_buoyancyVector * std::abs(std::exp(std::min(_time, kLargestExponent))) * (_buoyancyForce - engine::Physics::gravity().y),
                    engine::ForceMode::Acceleration);
 }
 

@@ -124,3 +124,26 @@ TEST(ChildCollisionTrigger, RepublishesEnterStayAndExit) {
     match.engine().Step(0.02f);
     EXPECT_EQ(seen, (std::vector<std::string>{"enter Body", "stay Body", "exit Body"}));
 }
+
+TEST(BuoyancyFIeld, ThePushStopsGrowingAtETheTenthTimesTheBase) {
+    struct Case {
+        float timeBefore;  // the growth variable before the step
+        float exponent;    // the exponent the push uses
+    };
+    // A body that stays about 266 s would reach _time 89, past which e^_time is no float any more.
+    for (const Case& c : {Case{9, 9 + 0.02f / 3}, Case{10, 10}, Case{89, 10}, Case{1e6f, 10}}) {
+        MatchFixture match;
+        // Large enough that the pushed body is still inside after the step that measures the push.
+        auto* field = Volume("Buoyancy", {0, 0, 0}, {1000, 1000, 1000})->AddComponent<BuoyancyFIeld>();
+        engine::Rigidbody* body = Body("Body", {0, 0, 0});
+        match.engine().Step(0.02f);  // the body enters
+        field->_time = c.timeBefore;
+        body->SetVelocity({0, 0, 0});
+        match.engine().Step(0.02f);  // stays: pushed after this step's simulation
+        body->SetVelocity({0, 0, 0});
+        match.engine().Step(0.02f);  // the push acts
+        const float expected = std::exp(c.exponent) * 9.81f * 0.02f;
+        EXPECT_TRUE(std::isfinite(body->velocity().y)) << c.timeBefore;
+        EXPECT_NEAR(body->velocity().y / expected, 1, 1e-3) << c.timeBefore;
+    }
+}
