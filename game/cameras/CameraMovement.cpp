@@ -24,7 +24,8 @@ void CameraMovement::UpdateCameraPosition(float maxDistanceBetweenObjects) {
     if (maxDistanceBetweenObjects == 0) return;
     platesOffset = transform()->forward() * (maxDistanceBetweenObjects / cameraApproximationDistanceCoef);
     const float d = engine::Vec3::Magnitude(offsetValue - platesOffset);
-    stageProgressManager->ChangeFog(d / distanceToTarget);
+    // A camera that sat on the marker at activation has no distance to scale the fog by: it stays.
+    if (distanceToTarget > 0) stageProgressManager->ChangeFog(d / distanceToTarget);
     distanceToTarget = d;
 }
 

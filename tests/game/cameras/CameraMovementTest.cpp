@@ -54,3 +54,22 @@ TEST(CameraMovement, FollowsAFractionOfTheRemainingWayEachFrame) {
     EXPECT_NEAR(engine::Camera::main()->transform()->position().x, 6, 1e-2);
     EXPECT_NEAR(engine::Camera::main()->transform()->position().z, -20, 1e-2);
 }
+
+TEST(CameraMovement, ACameraThatSatOnTheMarkerLeavesTheFogAsItIs) {
+    MatchFixture match;  // fog 40..80
+    match.Step();
+    engine::Camera* camera = engine::Camera::main();
+    camera->transform()->SetPosition({0, 0, 0});
+    camera->transform()->SetRotation(engine::Quat::identity());
+    engine::GameObject* target = engine::GameObject::Create("Marker");
+    auto* follow = camera->GetComponent<CameraMovement>();
+    follow->ActivateCamera(target->transform());
+    follow->UpdateCameraPosition(10);
+    match.Advance(3);
+    EXPECT_FALSE(match.progress().changeFog);
+    EXPECT_FLOAT_EQ(engine::RenderSettings::fogStartDistance(), 40);
+    EXPECT_FLOAT_EQ(engine::RenderSettings::fogEndDistance(), 80);
+    EXPECT_NEAR(follow->distanceToTarget, 2, 1e-5);  // the next report scales from here
+    follow->UpdateCameraPosition(20);
+    EXPECT_NEAR(match.progress().fogStartNew, 40 * 4.0f / 2, 1e-3);
+}
