@@ -29,7 +29,7 @@ public:
     int32_t scorePerPistolUnit = 0;
     int32_t scorePerRifleUnit = 0;
     int32_t scorePerMinigunUnit = 0;
-    int32_t score = 0;
+    int64_t score = 0;  // 64 bits: the product of a large raft's counts and scores does not fit 32
     float scoreTextScale = 0.0008f;
 
     void Awake() override;

@@ -33,9 +33,18 @@ TEST(RaftLabel, TextScoresTheGunmenByKind) {
     auto* raft = match.SpawnRaft<Player>("PlayerRaft", {0, 0, 0});
     match.Step();
     ScoreText& label = *raft->scoreText;
+    struct Case {
+        int32_t pistols, rifles, miniguns;
+        int64_t score;
+    };
+    // Scores of 10, 20 and 30 a gunman; large counts go past what 32 bits hold.
+    for (const Case& c : {Case{2, 1, 0, 40}, Case{0, 0, 100'000'000, 3'000'000'000}, Case{0, 0, 0, 0},
+                          Case{INT32_MAX, INT32_MAX, INT32_MAX, 60 * int64_t{INT32_MAX}}}) {
+        label.UpdateUnitsNumber(c.pistols, c.rifles, c.miniguns);
+        EXPECT_EQ(label.score, c.score);
+        EXPECT_EQ(label.text->text, "Player\nScore: " + std::to_string(c.score));
+    }
     label.UpdateUnitsNumber(2, 1, 0);
-    EXPECT_EQ(label.text->text, "Player\nScore: 40");
-    EXPECT_EQ(label.score, 40);
     label.SetPlayerName("Kraken");
     EXPECT_EQ(label.text->text, "Kraken\nScore: 40");
 }
