@@ -109,10 +109,12 @@ void Unit::Unregister() {
 
 void Unit::MinusHP(int32_t value) {
     // Dead already, waiting for the end of the frame: a second bullet arriving in the same frame must
-    // not free the place and lower the raft's counter again.
-    if (HP <= 0) return;
+    // not free the place and lower the raft's counter again. A flag of its own, not HP <= 0, so that a
+    // template with no hit points dies at its first hit.
+    if (isDead_) return;
     HP -= value;
     if (HP > 0) return;
+    isDead_ = true;
     Unregister();
     if (engine::Transform* plate = transform()->parent())
         if (Plate* p = plate->gameObject()->GetComponent<Plate>()) p->RemoveUnit(unitNumber, unitTypeName);

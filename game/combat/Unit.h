@@ -50,4 +50,6 @@ private:
     bool IsPlayerSide() const { return gameObject()->CompareTag("Player"); }
     float YawOffset() const;
     void Unregister();
+
+    bool isDead_ = false;
 };

@@ -156,16 +156,29 @@ TEST(PlayerRaft, RegistersAnnouncesTheStartAndTakesThePlayersColours) {
     EXPECT_EQ(raft->scoreText->text->text, "Player\nScore: 0");
 }
 
-TEST(Gunmen, ASecondHitInTheFrameOfDeathCountsNothing) {
-    MatchFixture match;
-    auto* raft = match.SpawnRaft<Player>("PlayerRaft", {0, 0, 0}, 1, 2);
-    match.Step();
-    Unit* unit = raft->plates.front()->GetComponentsInChildren<Unit>().front();
-    unit->MinusHP(5);
-    unit->MinusHP(1);  // a second bullet arriving before the end of the frame
-    EXPECT_EQ(raft->pistolUnits(), 1);
-    EXPECT_EQ(raft->plates.front()->unitsNumber(), 1);
-    EXPECT_FALSE(match.stage().IsInvoking("FailGameDelayed"));
+TEST(Gunmen, DieAtTheHitThatTakesThemToZeroAndASecondHitInThatFrameCountsNothing) {
+    struct Case {
+        int32_t hp;  // as the template sets it
+        int32_t firstHit;
+    };
+    // A template with no hit points at all dies at its first hit, like one whose last point goes.
+    for (const Case& c : {Case{5, 5}, Case{1, 1}, Case{0, 1}, Case{-3, 1}}) {
+        MatchFixture match;
+        auto* raft = match.SpawnRaft<Player>("PlayerRaft", {0, 0, 0}, 1, 2);
+        match.Step();
+        match.Step();  // the gunmen register
+        Unit* unit = raft->plates.front()->GetComponentsInChildren<Unit>().front();
+        unit->HP = c.hp;
+        unit->MinusHP(c.firstHit);
+        unit->MinusHP(1);  // a second bullet arriving before the end of the frame
+        EXPECT_EQ(raft->pistolUnits(), 1) << "HP " << c.hp;
+        EXPECT_EQ(raft->plates.front()->unitsNumber(), 1) << "HP " << c.hp;
+        EXPECT_EQ(match.progress().getPlayerUnits().size(), 1u) << "HP " << c.hp;
+        EXPECT_FALSE(match.stage().IsInvoking("FailGameDelayed"));
+        engine::Ref<Unit> dying = unit;
+        match.Step();
+        EXPECT_FALSE(dying) << "HP " << c.hp;
+    }
 }
 
 TEST(Match, APlayerRaftWithGunmenWipesOutTwoWeakerBots) {
