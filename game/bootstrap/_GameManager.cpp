@@ -45,9 +45,11 @@ void _GameManager::Init() {
     engine::GameObject* progress = SpawnGameObject("StageProgressManager");
     stageManager_ = stage->AddComponent<StageManager>();
     stageProgressManager_ = progress->AddComponent<StageProgressManager>();
-    if (transform()->childCount() == 0)
-        throw std::runtime_error("the bootstrap object \"" + gameObject()->name() + "\" needs a first child with an AudioPlayer");
-    audioPlayer_ = transform()->GetChild(0)->GetComponent<AudioPlayer>();
+    // The player of the surviving bootstrap: a later copy goes, with its player, at the end of its first frame.
+    engine::Transform* survivor = instance_->transform();
+    if (survivor->childCount() == 0)
+        throw std::runtime_error("the bootstrap object \"" + survivor->gameObject()->name() + "\" needs a first child with an AudioPlayer");
+    audioPlayer_ = survivor->GetChild(0)->GetComponent<AudioPlayer>();
     gameConfig_ = gameConfig;
     if (!gameConfig_) throw std::runtime_error("the bootstrap \"" + gameObject()->name() + "\" has no gameConfig");
 

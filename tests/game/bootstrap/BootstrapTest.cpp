@@ -77,6 +77,9 @@ TEST(Bootstrap, ReloadsKeepOneSurvivingBootstrapAndFreshServices) {
     EXPECT_FALSE(firstStage);  // died with its scene
     EXPECT_NE(_GameManager::stageManager(), nullptr);
     EXPECT_EQ(_GameManager::level()->gameObject()->scene(), &match.engine().world().activeScene());
+    // The audio player named is the one that lives on: the surviving bootstrap's.
+    EXPECT_NE(_GameManager::audioPlayer(), nullptr);
+    EXPECT_EQ(_GameManager::audioPlayer(), first->transform()->GetChild(0)->GetComponent<AudioPlayer>());
 }
 
 namespace {
