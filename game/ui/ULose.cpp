@@ -17,7 +17,11 @@ void ULose::OnLevelEnd(bool ifVictory) {
     if (!ifVictory) loseObj->SetActive(true);
 }
 
-void ULose::OnLoseButtonClick() { Invoke("OnLoseButtonClickDelayed", &ULose::OnLoseButtonClickDelayed, PanelButton::delay); }
+void ULose::OnLoseButtonClick() {
+    if (clicked_) return;
+    clicked_ = true;
+    Invoke("OnLoseButtonClickDelayed", &ULose::OnLoseButtonClickDelayed, PanelButton::delay);
+}
 
 void ULose::OnLoseButtonClickDelayed() { engine::SceneManager::LoadScene(PanelButton::gameplayScene); }
 

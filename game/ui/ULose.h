@@ -16,10 +16,13 @@ public:
     void Awake() override;
     void Start() override;
     void OnLevelEnd(bool ifVictory);
-    /// Bound to the panel's button.
+    /// Bound to the panel's button; takes one click per panel, later ones before the reload do nothing.
     void OnLoseButtonClick();
     /// Reloads the gameplay scene, the level counter unchanged.
     void OnLoseButtonClickDelayed();
 
     static void Describe(engine::TypeBuilder<ULose>& type);
+
+private:
+    bool clicked_ = false;
 };

@@ -17,7 +17,11 @@ void UWin::OnLevelEnd(bool ifVictory) {
     if (ifVictory) winObj->SetActive(true);
 }
 
-void UWin::OnWinButtonClick() { Invoke("OnWinButtonClickDelayed", &UWin::OnWinButtonClickDelayed, PanelButton::delay); }
+void UWin::OnWinButtonClick() {
+    if (clicked_) return;
+    clicked_ = true;
+    Invoke("OnWinButtonClickDelayed", &UWin::OnWinButtonClickDelayed, PanelButton::delay);
+}
 
 void UWin::OnWinButtonClickDelayed() {
     ++_GameManager::currentLevel;

@@ -16,10 +16,13 @@ public:
     void Awake() override;
     void Start() override;
     void OnLevelEnd(bool ifVictory);
-    /// Bound to the panel's button.
+    /// Bound to the panel's button; takes one click per panel, later ones before the reload do nothing.
     void OnWinButtonClick();
     /// Raises the level counter, then reloads the gameplay scene.
     void OnWinButtonClickDelayed();
 
     static void Describe(engine::TypeBuilder<UWin>& type);
+
+private:
+    bool clicked_ = false;
 };

@@ -82,9 +82,12 @@ TEST_P(ResultPanels, ShowOnePanelHideTheHudAndReloadAfterTheButtonDelay) {
     EXPECT_FALSE(hud.retry->gameObject()->activeSelf());
 
     engine::GameObject* panel = c.win ? hud.win->winObj.get() : hud.lose->loseObj.get();
-    panel->GetComponentInChildren<engine::Button>()->Click();
+    engine::Button* button = panel->GetComponentInChildren<engine::Button>();
+    button->Click();
+    button->Click();  // a double click: one click per panel is taken, the rest do nothing
     const engine::Ref<StageManager> finishedMatch = &match.stage();
     for (int frame = 0; frame < 8; ++frame) {  // 8/60 s: still inside the button's delay
+        button->Click();
         match.Step();
         ASSERT_EQ(_GameManager::currentLevel, c.startLevel);
         ASSERT_NE(finishedMatch, nullptr);
