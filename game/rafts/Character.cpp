@@ -108,24 +108,23 @@ void Character::SpawnPlate(const engine::Vector3& spawnPosition) {
 }
 
 void Character::SpawnNewUnit() {
-    for (int32_t occupancy = 0; occupancy < 4; ++occupancy) {
-        for (const auto& ref : plates) {
-            Plate& plate = *ref;
-            if (plate.unitsNumber() != occupancy) continue;
-            if (FloatingUnit* floating = floatingUnitTemp.get()) {
-                const std::string kind = floating->unitTypeName;
-                PlusUnits(kind);
-                plate.SpawnNewUnitOnThisPlate(kind);
-                floating->CollectFloatingUnit();
-                floatingUnitTemp = nullptr;
-            } else {
-                PlusUnits(UnitKinds::Pistol);
-                plate.SpawnNewUnitOnThisPlate(UnitKinds::Pistol);
-            }
-            return;  // PlusUnits has refreshed the label with the three counters
-        }
-    }
+    for (int32_t occupancy = 0; occupancy < Plate::kPlaces; ++occupancy)
+        for (const auto& plate : plates)
+            if (plate->unitsNumber() == occupancy && PlaceUnitOn(*plate)) return;
     floatingUnitTemp = nullptr;
+}
+
+bool Character::PlaceUnitOn(Plate& plate) {
+    FloatingUnit* floating = floatingUnitTemp.get();
+    const std::string kind = floating ? floating->unitTypeName : UnitKinds::Pistol;
+    // Counted only once it stands on the plate, so the counters never hold a gunman that is not there.
+    if (!plate.SpawnNewUnitOnThisPlate(kind)) return false;
+    PlusUnits(kind);  // refreshes the label with the three counters
+    if (floating) {
+        floating->CollectFloatingUnit();
+        floatingUnitTemp = nullptr;
+    }
+    return true;
 }
 
 void Character::OnFloatingUnitTrigger(FloatingUnit* floatingUnit) {

@@ -78,6 +78,9 @@ protected:
 
 private:
     void SpawnPlate(const engine::Vector3& spawnPosition);
+    /// Places the gunman SpawnNewUnit asks for (the floating one held, else a "Pistol") on the plate;
+    /// false when the plate takes none.
+    bool PlaceUnitOn(Plate& plate);
     bool IsFree(const engine::Vector3& candidate) const;
     int32_t* Counter(const std::string& unitTypeName);
     void RefreshLabel();

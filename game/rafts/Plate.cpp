@@ -1,5 +1,7 @@
 #include "game/rafts/Plate.h"
 
+#include <algorithm>
+
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/Random.h"
@@ -16,18 +18,29 @@ engine::GameObject* Plate::GetNeededUnitPrefab(const std::string& unitTypeName) 
     return unitPrefabs[static_cast<size_t>(index)].get();
 }
 
-void Plate::SpawnNewUnitOnThisPlate(const std::string& unitTypeName) {
-    if (unitsNumber_ >= 4) return;
+int Plate::DrawFreePlace() const {
+    // Full is decided by the places themselves, never by the counter.
+    const auto firstFree = std::find(isAliveUnit.begin(), isAliveUnit.end(), false);
+    if (firstFree == isAliveUnit.end()) return -1;
+    for (int draw = 0; draw < kMostPlaceDraws; ++draw) {
+        const int place = engine::Random::Range(0, kPlaces);
+        if (!isAliveUnit[static_cast<size_t>(place)]) return place;
+    }
+    return static_cast<int>(firstFree - isAliveUnit.begin());
+}
+
+bool Plate::SpawnNewUnitOnThisPlate(const std::string& unitTypeName) {
     engine::GameObject* prefab = GetNeededUnitPrefab(unitTypeName);
-    if (!prefab) return;
-    int place = engine::Random::Range(0, 4);
-    while (isAliveUnit[static_cast<size_t>(place)]) place = engine::Random::Range(0, 4);
+    if (!prefab) return false;
+    const int place = DrawFreePlace();
+    if (place < 0) return false;
     engine::GameObject* unit = engine::Instantiate(prefab, transform());
     unit->transform()->SetLocalPosition(unitPosition[static_cast<size_t>(place)]);
     unit->SetTag(gameObject()->tag());
     unit->GetComponent<Unit>()->SetUnitNumber(place);
     ++unitsNumber_;
     isAliveUnit[static_cast<size_t>(place)] = true;
+    return true;
 }
 
 void Plate::SpawnNewUnit(FloatingUnit* floatingUnit) {

@@ -29,7 +29,11 @@ public:
     int32_t raftIndex() const { return raftIndex_; }
 
     void Awake() override;
-    void SpawnNewUnitOnThisPlate(const std::string& unitTypeName);
+    static constexpr int kPlaces = 4;
+
+    /// Puts a gunman of that kind on a free place; false when every place is taken or the kind has no
+    /// template, and nothing is placed.
+    bool SpawnNewUnitOnThisPlate(const std::string& unitTypeName);
     /// With a floating gunman, asks the owner to collect it; without one, to grow a gunman.
     void SpawnNewUnit(FloatingUnit* floatingUnit);
     void RemoveUnit(int32_t unitNumber, const std::string& unitTypeName);
@@ -41,6 +45,11 @@ public:
 
 private:
     engine::GameObject* GetNeededUnitPrefab(const std::string& unitTypeName) const;
+    /// A free place drawn uniformly, or -1 when none is free. The draws are bounded: after
+    /// kMostPlaceDraws misses (a chance below 1e-8 with a place free) the first free place is taken.
+    int DrawFreePlace() const;
+
+    static constexpr int kMostPlaceDraws = 64;
 
     int32_t unitsNumber_ = 0;
     int32_t raftIndex_ = 0;

@@ -48,6 +48,18 @@ TEST(FloatingGunman, AFullRaftLeavesItInTheWater) {
     EXPECT_FALSE(floating->isActivated);  // accepts contacts again after 0.2 s
 }
 
+TEST(FloatingGunman, AKindThePlateHasNoTemplateForIsNeitherPlacedNorCounted) {
+    MatchFixture match;
+    auto* player = match.SpawnRaft<Player>("PlayerRaft", {0, 0, 0}, 1, 1);
+    match.Step();
+    player->plates.front()->unitPrefabs[1] = nullptr;  // no "Rifle" template
+    FloatingUnit* floating = Floating(match, "Rifle", {1, 0, 0});
+    match.Advance(0.5f);
+    EXPECT_EQ(player->rifleUnits(), 0);  // no gunman that does not exist: the raft can still be defeated
+    EXPECT_EQ(player->plates.front()->unitsNumber(), 1);
+    EXPECT_TRUE(floating->floatingUnit->activeSelf());
+}
+
 TEST(FloatingGunman, BotsCollectToo) {
     MatchFixture match;
     auto* bot = match.SpawnRaft<Enemy>("BotRaft", {30, 0, 0}, 1, 1);

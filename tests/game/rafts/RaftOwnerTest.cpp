@@ -57,6 +57,36 @@ TEST(RaftOwner, AFullRaftPlacesNothingMore) {
     EXPECT_EQ(raft->plates.front()->GetComponentsInChildren<Unit>().size(), 4u);
 }
 
+TEST(RaftOwner, APlateIsFullWhenItsPlacesAreTakenWhateverItsCounterSays) {
+    struct Case {
+        int plates;
+        std::vector<bool> taken;  // the first plate's places; its counter says 0 all the same
+        int place;                // where the gunman lands on the first plate; -1: not there
+        int counted;
+    };
+    for (const Case& c : {Case{2, {true, true, true, true}, -1, 1}, Case{1, {true, true, true, true}, -1, 0},
+                          Case{2, {true, true, true, false}, 3, 1}, Case{2, {false, true, true, true}, 0, 1}}) {
+        MatchFixture match;
+        auto* raft = match.SpawnRaft("PlayerRaft", {0, 0, 0}, c.plates, 0);
+        match.Step();
+        Plate& first = *raft->plates.front();
+        first.isAliveUnit = c.taken;
+        raft->SpawnNewUnit();  // would never end while the counter and the places disagreed
+        EXPECT_EQ(raft->pistolUnits(), c.counted);
+        const std::vector<Unit*> onFirst = first.GetComponentsInChildren<Unit>();
+        if (c.place < 0) {
+            EXPECT_TRUE(onFirst.empty());
+            EXPECT_EQ(first.unitsNumber(), 0);
+        } else {
+            ASSERT_EQ(onFirst.size(), 1u);
+            EXPECT_EQ(onFirst.front()->unitNumber, c.place);
+        }
+        if (c.plates > 1) {
+            EXPECT_EQ(raft->plates[1]->unitsNumber(), c.place < 0 ? 1 : 0);
+        }
+    }
+}
+
 TEST(RaftOwner, GrowsOnFreeGridPlacesNextToItsPlates) {
     MatchFixture match;
     auto* raft = match.SpawnRaft("PlayerRaft", {10, 0, 5}, 6, 0);
