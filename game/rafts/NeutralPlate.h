@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -25,4 +27,10 @@ public:
     static void ProcessJoiningPlates(Plate& plate, Character& character, const engine::Vector3& offsetToCorrectPosition);
 
     static void Describe(engine::TypeBuilder<NeutralPlate>& type);
+
+private:
+    /// The offset that gives every joining plate a cell of its own in the new raft: `offset` itself when
+    /// it does; otherwise the one that puts this plate on the nearest free cell beside the touching plate.
+    engine::Vector3 OffsetOntoFreeCells(const std::vector<Plate*>& joining, const Character& owner,
+                                        const engine::Vector3& touchingPos, const engine::Vector3& offset) const;
 };

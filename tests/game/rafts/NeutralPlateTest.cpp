@@ -6,6 +6,7 @@
 #include "game/bootstrap/GameConfig.h"
 #include "game/bootstrap/_GameManager.h"
 #include "game/combat/Enemy.h"
+#include "game/combat/Unit.h"
 #include "game/rafts/NeutralPlate.h"
 #include "game/rafts/Plate.h"
 #include "game/rafts/PlateBorderBuilder.h"
@@ -97,4 +98,70 @@ TEST(NeutralPlate, OwnedPlatesIgnoreContacts) {
     match.Advance(0.2f);
     EXPECT_EQ(player->plates.size(), 1u);
     EXPECT_EQ(bot->plates.size(), 1u);
+}
+
+namespace {
+/// Every plate of the raft on a grid cell of its own.
+void ExpectOneCellEach(const Character& raft) {
+    for (size_t i = 0; i < raft.plates.size(); ++i)
+        for (size_t j = i + 1; j < raft.plates.size(); ++j)
+            EXPECT_GT(engine::Vec3::Distance(raft.plates[i]->transform()->position(), raft.plates[j]->transform()->position()), 3.4f)
+                << "plates " << i << " and " << j << " share a cell";
+}
+}  // namespace
+
+TEST(NeutralPlate, JoiningPlatesThatWouldLandOnTheRaftGoToTheNearestFreeCellBesideTheTouchingPlate) {
+    struct Case {
+        const char* what;
+        std::vector<Vector3> held;     // the touching raft's plates; the first one touches
+        std::vector<Vector3> neutral;  // the neutral raft's plates; the first one is touched
+        Vector3 landing;               // where the touched plate ends up
+    };
+    const Case cases[] = {
+        {"beside along X, as the rule has it", {{0, 0, 0}}, {{4.5f, 0, 0}}, {3.5f, 0, 0}},
+        {"corner to corner: forward before right", {{0, 0, 0}}, {{3.5f, 0, 3.5f}}, {0, 0, 3.5f}},
+        {"pressed together", {{0, 0, 0}}, {{2, 0, 0.5f}}, {3.5f, 0, 0}},
+        {"the nearest side cell is taken", {{0, 0, 0}, {3.5f, 0, 0}}, {{3, 0, 1}}, {0, 0, 3.5f}},
+        {"the rule's place is free but a second plate would land on the raft",
+         {{0, 0, 0}, {3.5f, 0, 3.5f}},
+         {{4.5f, 0, 0}, {4.5f, 0, 3.5f}},
+         {0, 0, 3.5f}},
+        {"every side cell is taken", {{0, 0, 0}, {0, 0, 3.5f}, {3.5f, 0, 0}, {0, 0, -3.5f}, {-3.5f, 0, 0}}, {{1, 0, 0.5f}}, {3.5f, 0, 3.5f}},
+    };
+    for (const Case& c : cases) {
+        MatchFixture match;
+        auto* player = match.SpawnRaft<Player>("PlayerRaft", c.held.front(), 1, 1);
+        match.Step();
+        for (size_t i = 1; i < c.held.size(); ++i) match.AddPlate(*player, c.held[i]);
+        const Vector3 away(100, 0, 0);  // built out of reach, so no contact joins it before the call below
+        Enemy* neutral = match.SpawnRaft<Enemy>("NeutralRaft", c.neutral.front() + away);
+        neutral->respawn = false;
+        match.Step();
+        for (size_t i = 1; i < c.neutral.size(); ++i) match.AddPlate(*neutral, c.neutral[i] + away);
+        neutral->transform()->SetPosition(c.neutral.front());
+        Plate* touched = neutral->plates.front().get();
+        touched->GetComponent<NeutralPlate>()->AddNeutralPlatesToCharacter(player->plates.front()->transform());
+
+        ASSERT_EQ(player->plates.size(), c.held.size() + c.neutral.size()) << c.what;
+        EXPECT_TRUE(engine::Vec3::Distance(touched->transform()->position(), c.landing) < 1e-4f) << c.what;
+        for (size_t i = 1; i < c.neutral.size(); ++i) {  // the joining plates move together
+            const Vector3 moved = player->plates[c.held.size() + i]->transform()->position() - touched->transform()->position();
+            EXPECT_TRUE(engine::Vec3::Distance(moved, c.neutral[i] - c.neutral.front()) < 1e-4f) << c.what;
+        }
+        ExpectOneCellEach(*player);
+    }
+}
+
+TEST(NeutralPlate, ABotDefeatedWhilePressedAgainstTheRaftJoinsBesideItNotOnIt) {
+    MatchFixture match;
+    auto* player = match.SpawnRaft<Player>("PlayerRaft", {0, 0, 0}, 1, 4);
+    auto* bot = match.SpawnRaft<Enemy>("BotRaft", {3.45f, 0, 0.5f}, 1, 1);  // pressed against the player's
+    bot->movementRadius = 0;
+    match.Step();
+    for (Unit* unit : bot->plates.front()->GetComponentsInChildren<Unit>()) unit->MinusHP(1000);
+    for (int i = 0; i < 5 && player->plates.size() < 2; ++i) match.engine().Step(0.02f);  // the stay contact takes it over
+    ASSERT_EQ(player->plates.size(), 2u);
+    EXPECT_NEAR(engine::Vec3::Distance(player->plates[0]->transform()->position(), player->plates[1]->transform()->position()), 3.5f,
+                1e-3);
+    ExpectOneCellEach(*player);
 }
