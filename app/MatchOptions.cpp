@@ -4,8 +4,10 @@
 #include "app/DataFolder.h"
 #include "app/FrameworkAutopilot.h"
 #include "game/GameModule.h"
+#include "game/bootstrap/PlayableMatch.h"
 #include "game/bootstrap/_GameManager.h"
 #include "game/services/Vibrator.h"
+#include "game/ui/PanelButton.h"
 
 engine::EngineOptions MatchOptions::ForEngine(bool headless) const {
     InstallGame();
@@ -16,6 +18,8 @@ void MatchOptions::Start(engine::Engine& engine) const {
     _GameManager::currentLevel = level - 1;
     Orbel::Vibrator::Vibrator::canVibrate = vibration;
     engine.LoadScene(scene);
+    // The match scene (the one the result panels reload) must hold a match; tool scenes hold none.
+    if (scene == PanelButton::gameplayScene) RequirePlayableMatch(scene);
 }
 
 std::unique_ptr<Pilot> MatchOptions::MakePilot(engine::Engine& engine) const {

@@ -19,7 +19,8 @@ struct MatchOptions {
     std::string assetsRoot = "assets";  // the executable sets the folder it finds (DefaultAssetsFolder)
 
     engine::EngineOptions ForEngine(bool headless) const;
-    /// Loads the scene into the engine with the chosen level.
+    /// Loads the scene into the engine with the chosen level; a match scene or level that cannot be
+    /// played as the match is a load error.
     void Start(engine::Engine& engine) const;
     /// The scene's autopilot when asked for, else none.
     std::unique_ptr<Pilot> MakePilot(engine::Engine& engine) const;

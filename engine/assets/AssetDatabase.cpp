@@ -92,7 +92,7 @@ std::shared_ptr<DataAsset> AssetDatabase::LoadDataAsset(const std::string& path,
 }
 
 void AssetDatabase::LoadScene(const std::string& name, World& w) {
-    const std::string path = "scenes/" + name + ".scene.json";
+    const std::string path = ScenePath(name);
     auto cached = scenes_.find(path);  // a scene is read once, however often it is loaded again
     if (cached == scenes_.end()) cached = scenes_.emplace(path, ReadJson(path)).first;
     const Json& doc = cached->second;

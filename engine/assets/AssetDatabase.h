@@ -36,6 +36,8 @@ public:
     template <class T> std::shared_ptr<T> Load(const std::string& path) {
         return std::static_pointer_cast<T>(LoadDataAsset(path, typeid(T)));
     }
+    /// The asset path of the scene file of that name: scenes/<name>.scene.json.
+    static std::string ScenePath(const std::string& name) { return "scenes/" + name + ".scene.json"; }
     /// Builds assets/scenes/<name>.scene.json into the world's active scene and wakes it.
     void LoadScene(const std::string& name, World& world);
     /// The text of assets/resources/<name>.txt, or nullopt when there is none.

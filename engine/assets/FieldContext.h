@@ -28,6 +28,10 @@ struct ReadContext {
 
     std::string Pointer() const;
     [[noreturn]] void Fail(const std::string& reason) const { throw LoadError(file, Pointer(), reason); }
+    /// A failure at a member or element (`segment`) below the current location.
+    [[noreturn]] void FailAt(const std::string& segment, const std::string& reason) const {
+        throw LoadError(file, Pointer() + "/" + segment, reason);
+    }
 };
 
 /// RAII step into a JSON member or element for error locations.

@@ -1,6 +1,7 @@
 #include "game/bootstrap/GameConfig.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "game/bootstrap/BootstrapChecks.h"
 
 void GameConfig::Describe(engine::TypeBuilder<GameConfig>& type) {
     type.Field("speed", &GameConfig::speed)
@@ -26,5 +27,6 @@ void GameConfig::Describe(engine::TypeBuilder<GameConfig>& type) {
         .Field("enemiesBorderLightColor", &GameConfig::enemiesBorderLightColor)
         .Field("platePrefab", &GameConfig::platePrefab)
         .Field("Levels", &GameConfig::Levels)
-        .Field("distanceToOtherPlate", &GameConfig::distanceToOtherPlate);
+        .Field("distanceToOtherPlate", &GameConfig::distanceToOtherPlate)
+        .Check(BootstrapChecks::CheckGameConfig);
 }

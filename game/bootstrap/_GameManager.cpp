@@ -8,6 +8,7 @@
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/QualitySettings.h"
 #include "game/bootstrap/AudioPlayer.h"
+#include "game/bootstrap/BootstrapChecks.h"
 #include "game/bootstrap/GameConfig.h"
 #include "game/bootstrap/Level.h"
 #include "game/bootstrap/StageManager.h"
@@ -74,5 +75,6 @@ void _GameManager::Describe(engine::TypeBuilder<_GameManager>& type) {
     type.Base<engine::Behaviour>()
         .Field("gameConfig", &_GameManager::gameConfig)
         .Field("SpawnLevel", &_GameManager::SpawnLevel)
-        .Field("testLevel", &_GameManager::testLevel);
+        .Field("testLevel", &_GameManager::testLevel)
+        .Check(BootstrapChecks::CheckGameManager);
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vec3.h"
+#include "game/bootstrap/BootstrapChecks.h"
 #include "game/bootstrap/GameConfig.h"
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"
@@ -37,5 +38,5 @@ void CameraMovement::LateUpdate() {
 }
 
 void CameraMovement::Describe(engine::TypeBuilder<CameraMovement>& type) {
-    type.Base<engine::Behaviour>().Field("newPosTime", &CameraMovement::newPosTime);
+    type.Base<engine::Behaviour>().Field("newPosTime", &CameraMovement::newPosTime).Check(BootstrapChecks::RequireBootstrapInScene);
 }

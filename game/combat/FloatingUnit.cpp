@@ -9,9 +9,11 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Animator.h"
+#include "game/bootstrap/BootstrapChecks.h"
 #include "game/bootstrap/GameConfig.h"
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"
+#include "game/combat/CombatChecks.h"
 #include "game/rafts/Plate.h"
 #include "game/rafts/Player.h"
 
@@ -78,5 +80,9 @@ void FloatingUnit::RespawnFloatingUnit() {
 }
 
 void FloatingUnit::Describe(engine::TypeBuilder<FloatingUnit>& type) {
-    type.Base<engine::Behaviour>().Field("respawn", &FloatingUnit::respawn).Field("unitTypeName", &FloatingUnit::unitTypeName);
+    type.Base<engine::Behaviour>()
+        .Field("respawn", &FloatingUnit::respawn)
+        .Field("unitTypeName", &FloatingUnit::unitTypeName)
+        .Check(CombatChecks::CheckFloatingUnit)
+        .Check(BootstrapChecks::RequireBootstrapInScene);
 }

@@ -12,9 +12,11 @@
 #include "engine/math/Vec3.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/bootstrap/BootstrapChecks.h"
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"
 #include "game/combat/Bullet.h"
+#include "game/combat/CombatChecks.h"
 #include "game/rafts/Character.h"
 #include "game/rafts/Plate.h"
 
@@ -134,5 +136,7 @@ void Unit::Describe(engine::TypeBuilder<Unit>& type) {
         .Field("bulletObj", &Unit::bulletObj)
         .Field("firePoint", &Unit::firePoint)
         .Field("skinnedMeshRenderer", &Unit::skinnedMeshRenderer)
-        .Field("unitTypeName", &Unit::unitTypeName);
+        .Field("unitTypeName", &Unit::unitTypeName)
+        .Check(CombatChecks::CheckUnit)
+        .Check(BootstrapChecks::RequireBootstrapInScene);
 }

@@ -9,6 +9,7 @@
 #include "engine/math/Quat.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/bootstrap/BootstrapChecks.h"
 #include "game/bootstrap/GameConfig.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/StageProgressManager.h"
@@ -18,6 +19,7 @@
 #include "game/rafts/CenterOfGroup.h"
 #include "game/rafts/Plate.h"
 #include "game/rafts/PlateBorderBuilder.h"
+#include "game/rafts/RaftChecks.h"
 #include "game/rafts/ScoreText.h"
 #include "game/rafts/UnitKinds.h"
 
@@ -188,5 +190,9 @@ float Character::SpeedForSize() const {
 void Character::OnLevelEnd(bool) { SetEnabled(false); }
 
 void Character::Describe(engine::TypeBuilder<Character>& type) {
-    type.Base<engine::Behaviour>().Field("initPlates", &Character::initPlates).Field("initUnits", &Character::initUnits);
+    type.Base<engine::Behaviour>()
+        .Field("initPlates", &Character::initPlates)
+        .Field("initUnits", &Character::initUnits)
+        .Check(RaftChecks::CheckCharacter)
+        .Check(BootstrapChecks::RequireBootstrapInScene);
 }

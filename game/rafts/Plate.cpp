@@ -8,6 +8,7 @@
 #include "game/combat/Unit.h"
 #include "game/rafts/Character.h"
 #include "game/rafts/PlateBorderBuilder.h"
+#include "game/rafts/RaftChecks.h"
 #include "game/rafts/UnitKinds.h"
 
 void Plate::Awake() { plateBorderBuilder = GetComponent<PlateBorderBuilder>(); }
@@ -69,5 +70,8 @@ void Plate::RemoveListeners() {
 }
 
 void Plate::Describe(engine::TypeBuilder<Plate>& type) {
-    type.Base<engine::Behaviour>().Field("unitPrefabs", &Plate::unitPrefabs).Field("unitPosition", &Plate::unitPosition);
+    type.Base<engine::Behaviour>()
+        .Field("unitPrefabs", &Plate::unitPrefabs)
+        .Field("unitPosition", &Plate::unitPosition)
+        .Check(RaftChecks::CheckPlate);
 }

@@ -7,6 +7,7 @@
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/rafts/CenterOfGroup.h"
 #include "game/rafts/Plate.h"
+#include "game/rafts/RaftChecks.h"
 
 void Player::Init() {
     plates.front()->gameObject()->SetTag("Player");
@@ -31,4 +32,4 @@ void Player::FixedUpdate() {
 
 engine::Vector3 Player::getCenterOfGroupPos() const { return centerOfGroup->transform()->position(); }
 
-void Player::Describe(engine::TypeBuilder<Player>& type) { type.Base<Character>(); }
+void Player::Describe(engine::TypeBuilder<Player>& type) { type.Base<Character>().Check(RaftChecks::CheckPlayer); }

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/bootstrap/BootstrapChecks.h"
 #include "game/bootstrap/GameConfig.h"
 #include "game/bootstrap/_GameManager.h"
 
@@ -58,5 +59,5 @@ void ScoreText::LateUpdate() {
 }
 
 void ScoreText::Describe(engine::TypeBuilder<ScoreText>& type) {
-    type.Base<engine::Behaviour>().Field("scoreTextScale", &ScoreText::scoreTextScale);
+    type.Base<engine::Behaviour>().Field("scoreTextScale", &ScoreText::scoreTextScale).Check(BootstrapChecks::RequireBootstrapInScene);
 }

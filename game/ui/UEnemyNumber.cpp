@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/TypeBuilder.h"
+#include "game/bootstrap/BootstrapChecks.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"
@@ -20,4 +21,6 @@ void UEnemyNumber::UpdateEnemyNumberText() { txt->text = std::to_string(stagePro
 
 void UEnemyNumber::OnLevelEnd(bool) { transform()->parent()->gameObject()->SetActive(false); }
 
-void UEnemyNumber::Describe(engine::TypeBuilder<UEnemyNumber>& type) { type.Base<engine::Behaviour>(); }
+void UEnemyNumber::Describe(engine::TypeBuilder<UEnemyNumber>& type) {
+    type.Base<engine::Behaviour>().Check(BootstrapChecks::RequireBootstrapInScene);
+}

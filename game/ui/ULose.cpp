@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/SceneManager.h"
+#include "game/bootstrap/BootstrapChecks.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/_GameManager.h"
 #include "game/ui/PanelButton.h"
@@ -26,5 +27,5 @@ void ULose::OnLoseButtonClick() {
 void ULose::OnLoseButtonClickDelayed() { engine::SceneManager::LoadScene(PanelButton::gameplayScene); }
 
 void ULose::Describe(engine::TypeBuilder<ULose>& type) {
-    type.Base<engine::Behaviour>().Method("OnLoseButtonClick", &ULose::OnLoseButtonClick);
+    type.Base<engine::Behaviour>().Method("OnLoseButtonClick", &ULose::OnLoseButtonClick).Check(BootstrapChecks::RequireBootstrapInScene);
 }

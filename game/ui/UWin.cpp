@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/SceneManager.h"
+#include "game/bootstrap/BootstrapChecks.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/_GameManager.h"
 #include "game/ui/PanelButton.h"
@@ -29,5 +30,5 @@ void UWin::OnWinButtonClickDelayed() {
 }
 
 void UWin::Describe(engine::TypeBuilder<UWin>& type) {
-    type.Base<engine::Behaviour>().Method("OnWinButtonClick", &UWin::OnWinButtonClick);
+    type.Base<engine::Behaviour>().Method("OnWinButtonClick", &UWin::OnWinButtonClick).Check(BootstrapChecks::RequireBootstrapInScene);
 }
