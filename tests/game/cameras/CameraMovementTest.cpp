@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectUtility.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "game/bootstrap/Level.h"
 #include "game/bootstrap/StageProgressManager.h"
+#include "game/bootstrap/_GameManager.h"
 #include "game/cameras/CameraMovement.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/FloatingUnit.h"
+#include "game/rafts/Player.h"
 #include "tests/support/MatchFixture.h"
 
 using testsupport::MatchFixture;
@@ -72,4 +80,41 @@ TEST(CameraMovement, ACameraThatSatOnTheMarkerLeavesTheFogAsItIs) {
     EXPECT_NEAR(follow->distanceToTarget, 2, 1e-5);  // the next report scales from here
     follow->UpdateCameraPosition(20);
     EXPECT_NEAR(match.progress().fogStartNew, 40 * 4.0f / 2, 1e-3);
+}
+
+namespace {
+/// The shipped gameplay scene and first level with only the player's raft left on the water, so that it
+/// can steer at full speed the whole time.
+struct OpenWater {
+    OpenWater() : match("Gameplay", testsupport::TestOptions(testsupport::GameAssetsRoot())) {
+        const Level& level = *_GameManager::level();
+        for (Enemy* raft : level.GetComponentsInChildren<Enemy>(true)) engine::Destroy(raft->gameObject());
+        for (FloatingUnit* floating : level.GetComponentsInChildren<FloatingUnit>(true)) engine::Destroy(floating->gameObject());
+        match.Step();
+    }
+    MatchFixture match;
+};
+}  // namespace
+
+TEST(CameraMovement, KeepsTheRaftInTheMiddleThirdOfTheScreenWhileItSteersAtFullSpeed) {
+    // Drags of a finger from the middle of the screen, far past full deflection.
+    const engine::Vector2 drags[] = {{300, 0}, {-300, 0}, {0, 300}, {0, -300}, {250, 250}, {-250, -250}, {250, -250}, {-250, 250}};
+    for (const engine::Vector2& drag : drags) {
+        OpenWater water;
+        MatchFixture& match = water.match;
+        auto* player = match.progress().player();
+        const engine::Vector2 press(270, 480);
+        match.engine().Input().PointerDown(0, press);
+        match.engine().Input().PointerMove(0, press + drag);
+        const engine::Vector3 start = player->getCenterOfGroupPos();
+        for (int frame = 0; frame < 600; ++frame) {  // ten seconds
+            match.Step();
+            const engine::Vector3 onScreen = engine::Camera::main()->WorldToScreenPoint(player->getCenterOfGroupPos());
+            ASSERT_TRUE(onScreen.x > 540 / 3.0f && onScreen.x < 540 * 2 / 3.0f && onScreen.y > 960 / 3.0f && onScreen.y < 960 * 2 / 3.0f)
+                << "drag (" << drag.x << ", " << drag.y << "), frame " << frame << ": the raft is at (" << onScreen.x << ", "
+                << onScreen.y << ")";
+        }
+        // It did go at full speed: about 12 units a second once up to speed.
+        EXPECT_GT(engine::Vec3::Distance(player->getCenterOfGroupPos(), start), 100) << drag.x << ", " << drag.y;
+    }
 }
