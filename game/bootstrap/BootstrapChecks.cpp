@@ -18,13 +18,12 @@ namespace {
 void CheckBotColours(const GameConfig& config, engine::ReadContext& ctx) {
     const size_t schemes = config.enemiesBorderColor.size();
     if (schemes == 0) ctx.FailAt("enemiesBorderColor", "lists no colour: every bot draws its colours from these lists");
-    const std::pair<const char*, const std::vector<engine::Color32>*> parallel[] = {{"enemiesCrossColor", &config.enemiesCrossColor},
-                                                                                  {"enemiesBorderLightColor", &config.enemiesBorderLightColor}};
+    const std::pair<const char*, const std::vector<engine::Color32>*> parallel[] = {
+        {"enemiesCrossColor", &config.enemiesCrossColor}, {"enemiesBorderLightColor", &config.enemiesBorderLightColor}};
     for (const auto& [name, colours] : parallel)
         if (colours->size() != schemes)
-            ctx.FailAt(name,
-                   "lists " + std::to_string(colours->size()) + " colours and enemiesBorderColor " + std::to_string(schemes) +
-                       ": the three lists are read at one index");
+            ctx.FailAt(name, "lists " + std::to_string(colours->size()) + " colours and enemiesBorderColor " + std::to_string(schemes) +
+                                 ": the three lists are read at one index");
 }
 
 void CheckLevels(const GameConfig& config, engine::ReadContext& ctx) {

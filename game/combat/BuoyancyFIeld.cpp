@@ -18,8 +18,9 @@ void BuoyancyFIeld::Push(engine::Collider& other) {
     engine::Rigidbody* body = other.attachedRigidbody();
     if (!body) return;
     _time += engine::Time::fixedDeltaTime() / 3;
-    body->AddForce(_buoyancyVector * std::abs(std::exp(std::min(_time, kLargestExponent))) * (_buoyancyForce - engine::Physics::gravity().y),
-                   engine::ForceMode::Acceleration);
+    body->AddForce(
+        _buoyancyVector * std::abs(std::exp(std::min(_time, kLargestExponent))) * (_buoyancyForce - engine::Physics::gravity().y),
+        engine::ForceMode::Acceleration);
 }
 
 void BuoyancyFIeld::OnTriggerExit(engine::Collider& other) {

@@ -70,9 +70,8 @@ void NeutralPlate::AddNeutralPlatesToCharacter(engine::Transform* touchingPlate)
     Character* newOwner = touchingPlate->parent() ? touchingPlate->parent()->gameObject()->GetComponent<Character>() : nullptr;
     if (!neutralRaft || !newOwner) return;
     const std::vector<Plate*> joining = neutralRaft->gameObject()->GetComponentsInChildren<Plate>();
-    const engine::Vector3 offset =
-        OffsetOntoFreeCells(joining, *newOwner, touchingPlate->position(),
-                            GetOffsetToCorrectPosition(transform()->position(), touchingPlate->position()));
+    const engine::Vector3 offset = OffsetOntoFreeCells(joining, *newOwner, touchingPlate->position(),
+                                                       GetOffsetToCorrectPosition(transform()->position(), touchingPlate->position()));
     newOwner->initPlates += static_cast<int32_t>(joining.size());
     Enemy* oldOwner = neutralRaft->gameObject()->GetComponent<Enemy>();
     for (Plate* plate : joining) ProcessJoiningPlates(*plate, *newOwner, offset);

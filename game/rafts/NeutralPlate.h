@@ -31,6 +31,6 @@ public:
 private:
     /// The offset that gives every joining plate a cell of its own in the new raft: `offset` itself when
     /// it does; otherwise the one that puts this plate on the nearest free cell beside the touching plate.
-    engine::Vector3 OffsetOntoFreeCells(const std::vector<Plate*>& joining, const Character& owner,
-                                        const engine::Vector3& touchingPos, const engine::Vector3& offset) const;
+    engine::Vector3 OffsetOntoFreeCells(const std::vector<Plate*>& joining, const Character& owner, const engine::Vector3& touchingPos,
+                                        const engine::Vector3& offset) const;
 };

@@ -35,7 +35,8 @@ std::vector<const T*> ActiveUnder(const engine::GameObject& root) {
 
 void CheckStartCount(engine::ReadContext& ctx, const char* field, int count, const char* what) {
     if (count > kMostAtStart)
-        ctx.FailAt(field, std::to_string(count) + " is more than the " + std::to_string(kMostAtStart) + " " + what + " a raft may start with");
+        ctx.FailAt(field,
+                   std::to_string(count) + " is more than the " + std::to_string(kMostAtStart) + " " + what + " a raft may start with");
 }
 
 bool HasLabel(const CenterOfGroup& centre) {
@@ -53,7 +54,8 @@ void CheckCharacter(const Character& raft, engine::ReadContext& ctx) {
 }
 
 void CheckPlayer(const Player& raft, engine::ReadContext& ctx) {
-    if (ActiveUnder<Plate>(*raft.gameObject()).empty()) ctx.Fail("the player's raft has no active Plate under it: it starts on its first plate");
+    if (ActiveUnder<Plate>(*raft.gameObject()).empty())
+        ctx.Fail("the player's raft has no active Plate under it: it starts on its first plate");
     if (!raft.GetComponent<engine::Rigidbody>()) ctx.Fail("the player's raft needs a Rigidbody: its steering pushes one");
 }
 
@@ -68,7 +70,8 @@ std::string MissingRaftOfMatch(const engine::GameObject& level) {
 void CheckPlate(const Plate& plate, engine::ReadContext& ctx) {
     const char* kinds[] = {UnitKinds::Pistol, UnitKinds::Rifle, UnitKinds::Minigun};
     if (plate.unitPrefabs.size() != std::size(kinds))
-        ctx.FailAt("unitPrefabs", "lists " + std::to_string(plate.unitPrefabs.size()) + " templates: a plate needs one for each of Pistol, Rifle and Minigun");
+        ctx.FailAt("unitPrefabs", "lists " + std::to_string(plate.unitPrefabs.size()) +
+                                      " templates: a plate needs one for each of Pistol, Rifle and Minigun");
     if (plate.unitPosition.size() != static_cast<size_t>(Plate::kPlaces))
         ctx.FailAt("unitPosition", "lists " + std::to_string(plate.unitPosition.size()) + " places: a plate has four");
     engine::ReadScope list(ctx, "unitPrefabs");
@@ -79,7 +82,8 @@ void CheckPlate(const Plate& plate, engine::ReadContext& ctx) {
         const Unit* unit = gunman->GetComponent<Unit>();
         if (!unit) ctx.FailAt(std::to_string(i), "the template \"" + gunman->name() + "\" has no Unit on its root object");
         if (unit->unitTypeName != kind)
-            ctx.FailAt(std::to_string(i), "the template \"" + gunman->name() + "\" is a \"" + unit->unitTypeName + "\" in the \"" + kind + "\" place");
+            ctx.FailAt(std::to_string(i),
+                       "the template \"" + gunman->name() + "\" is a \"" + unit->unitTypeName + "\" in the \"" + kind + "\" place");
     }
 }
 

@@ -36,8 +36,8 @@ void ScoreText::SetPlayerName(const std::string& name) {
 }
 
 void ScoreText::RefreshText() {
-    score = int64_t{scorePerPistolUnit} * pistolUnits + int64_t{scorePerRifleUnit} * rifleUnits +
-            int64_t{scorePerMinigunUnit} * minigunUnits;
+    score =
+        int64_t{scorePerPistolUnit} * pistolUnits + int64_t{scorePerRifleUnit} * rifleUnits + int64_t{scorePerMinigunUnit} * minigunUnits;
     if (text) text->text = playerName + "\nScore: " + std::to_string(score);
 }
 

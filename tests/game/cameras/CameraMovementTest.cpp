@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectUtility.h"
+#include "engine/math/Quat.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
-#include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "game/bootstrap/Level.h"
@@ -111,8 +111,8 @@ TEST(CameraMovement, KeepsTheRaftInTheMiddleThirdOfTheScreenWhileItSteersAtFullS
             match.Step();
             const engine::Vector3 onScreen = engine::Camera::main()->WorldToScreenPoint(player->getCenterOfGroupPos());
             ASSERT_TRUE(onScreen.x > 540 / 3.0f && onScreen.x < 540 * 2 / 3.0f && onScreen.y > 960 / 3.0f && onScreen.y < 960 * 2 / 3.0f)
-                << "drag (" << drag.x << ", " << drag.y << "), frame " << frame << ": the raft is at (" << onScreen.x << ", "
-                << onScreen.y << ")";
+                << "drag (" << drag.x << ", " << drag.y << "), frame " << frame << ": the raft is at (" << onScreen.x << ", " << onScreen.y
+                << ")";
         }
         // It did go at full speed: about 12 units a second once up to speed.
         EXPECT_GT(engine::Vec3::Distance(player->getCenterOfGroupPos(), start), 100) << drag.x << ", " << drag.y;

@@ -17,9 +17,7 @@ namespace {
 /// A copy of the shipped assets with one file spoiled.
 class SpoiledAssets {
 public:
-    SpoiledAssets() {
-        std::filesystem::copy(testsupport::GameAssetsRoot(), dir_.path(), std::filesystem::copy_options::recursive);
-    }
+    SpoiledAssets() { std::filesystem::copy(testsupport::GameAssetsRoot(), dir_.path(), std::filesystem::copy_options::recursive); }
     const std::string& root() const { return dir_.path(); }
     /// Rewrites `path` with `spoil` applied to its JSON; returns what `spoil` returns.
     std::string Spoil(const std::string& path, const std::function<std::string(Json&)>& spoil) const {
@@ -108,7 +106,8 @@ TEST(BadMatchData, EndsInOneLineNamingTheFileTheLocationAndTheReason) {
         {"an empty enemiesBorderLightColor", "config/GameConfig.asset.json",
          [](Json& d) {
              d["enemiesBorderLightColor"] = Json::array();
-             return kConfig + ": at /enemiesBorderLightColor: lists 0 colours and enemiesBorderColor 4: the three lists are read at one index";
+             return kConfig +
+                    ": at /enemiesBorderLightColor: lists 0 colours and enemiesBorderColor 4: the three lists are read at one index";
          }},
         {"Levels: [null]", "config/GameConfig.asset.json",
          [](Json& d) {
@@ -135,7 +134,8 @@ TEST(BadMatchData, EndsInOneLineNamingTheFileTheLocationAndTheReason) {
              for (Json& o : d["objects"])
                  if (o.contains("prefab") && o["parent"] == d["objects"][At(d, "PlayerRaft")]["id"]) o["name"] = "PlayerPlate";
              RemoveWithChildren(d, "PlayerPlate");
-             return kLevel1 + Loc(d, "PlayerRaft", "Player") + ": the player's raft has no active Plate under it: it starts on its first plate";
+             return kLevel1 + Loc(d, "PlayerRaft", "Player") +
+                    ": the player's raft has no active Plate under it: it starts on its first plate";
          }},
         {"initPlates above 1000", "levels/Level1.prefab.json",
          [](Json& d) {
@@ -163,7 +163,9 @@ TEST(BadMatchData, EndsInOneLineNamingTheFileTheLocationAndTheReason) {
                  if (o.contains("components"))
                      for (Json& c : o["components"])
                          if (c["type"] == "Enemy") c["initUnits"] = 0;
-             return kConfig + ": at /Levels/1: the level template \"Level2\" has no bot raft (an Enemy that starts with gunmen): a match needs one to defeat";
+             return kConfig +
+                    ": at /Levels/1: the level template \"Level2\" has no bot raft (an Enemy that starts with gunmen): a match needs one "
+                    "to defeat";
          }},
         {"more wins asked than bots placed", "levels/Level1.prefab.json",
          [](Json& d) {
@@ -189,7 +191,8 @@ TEST(BadMatchData, EndsInOneLineNamingTheFileTheLocationAndTheReason) {
         {"a hand-placed level without rafts", "scenes/Gameplay.scene.json",
          [](Json& d) {
              Component(d, "_GameManager", "_GameManager")["SpawnLevel"] = false;
-             return kScene + ": at /objects: the hand-placed level \"HandPlacedLevel\" has no raft with a Player: a match needs the player's raft";
+             return kScene +
+                    ": at /objects: the hand-placed level \"HandPlacedLevel\" has no raft with a Player: a match needs the player's raft";
          }},
         {"a missing gunman template", "prefabs/Plate.prefab.json",
          [](Json& d) {
@@ -199,7 +202,8 @@ TEST(BadMatchData, EndsInOneLineNamingTheFileTheLocationAndTheReason) {
         {"a gunman template in the wrong place", "prefabs/Plate.prefab.json",
          [](Json& d) {
              Component(d, "Plate", "Plate")["unitPrefabs"][2] = "prefabs/units/Rifle.prefab.json";
-             return "prefabs/Plate.prefab.json" + Loc(d, "Plate", "Plate", "/unitPrefabs/2") + ": the template \"Rifle\" is a \"Rifle\" in the \"Minigun\" place";
+             return "prefabs/Plate.prefab.json" + Loc(d, "Plate", "Plate", "/unitPrefabs/2") +
+                    ": the template \"Rifle\" is a \"Rifle\" in the \"Minigun\" place";
          }},
         {"two gunman templates", "prefabs/Plate.prefab.json",
          [](Json& d) {
@@ -210,7 +214,8 @@ TEST(BadMatchData, EndsInOneLineNamingTheFileTheLocationAndTheReason) {
         {"a gunman without a bullet", "prefabs/units/Pistol.prefab.json",
          [](Json& d) {
              Component(d, "Pistol", "Unit").erase("bulletObj");
-             return "prefabs/units/Pistol.prefab.json" + Loc(d, "Pistol", "Unit", "/bulletObj") + ": names no bullet template: the gunman fires it";
+             return "prefabs/units/Pistol.prefab.json" + Loc(d, "Pistol", "Unit", "/bulletObj") +
+                    ": names no bullet template: the gunman fires it";
          }},
         {"a floating gunman of no kind", "prefabs/floating/FloatingRifle.prefab.json",
          [](Json& d) {

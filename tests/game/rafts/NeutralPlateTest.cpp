@@ -2,8 +2,8 @@
 
 #include "engine/math/Vec3.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/GameConfig.h"
+#include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/Unit.h"
@@ -126,7 +126,10 @@ TEST(NeutralPlate, JoiningPlatesThatWouldLandOnTheRaftGoToTheNearestFreeCellBesi
          {{0, 0, 0}, {3.5f, 0, 3.5f}},
          {{4.5f, 0, 0}, {4.5f, 0, 3.5f}},
          {0, 0, 3.5f}},
-        {"every side cell is taken", {{0, 0, 0}, {0, 0, 3.5f}, {3.5f, 0, 0}, {0, 0, -3.5f}, {-3.5f, 0, 0}}, {{1, 0, 0.5f}}, {3.5f, 0, 3.5f}},
+        {"every side cell is taken",
+         {{0, 0, 0}, {0, 0, 3.5f}, {3.5f, 0, 0}, {0, 0, -3.5f}, {-3.5f, 0, 0}},
+         {{1, 0, 0.5f}},
+         {3.5f, 0, 3.5f}},
     };
     for (const Case& c : cases) {
         MatchFixture match;
@@ -161,7 +164,6 @@ TEST(NeutralPlate, ABotDefeatedWhilePressedAgainstTheRaftJoinsBesideItNotOnIt) {
     for (Unit* unit : bot->plates.front()->GetComponentsInChildren<Unit>()) unit->MinusHP(1000);
     for (int i = 0; i < 5 && player->plates.size() < 2; ++i) match.engine().Step(0.02f);  // the stay contact takes it over
     ASSERT_EQ(player->plates.size(), 2u);
-    EXPECT_NEAR(engine::Vec3::Distance(player->plates[0]->transform()->position(), player->plates[1]->transform()->position()), 3.5f,
-                1e-3);
+    EXPECT_NEAR(engine::Vec3::Distance(player->plates[0]->transform()->position(), player->plates[1]->transform()->position()), 3.5f, 1e-3);
     ExpectOneCellEach(*player);
 }
