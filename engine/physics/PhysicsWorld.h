@@ -51,6 +51,8 @@ public:
                                       int layerMask, QueryTriggerInteraction queryTriggers);
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                        QueryTriggerInteraction queryTriggers);
+    /// The Bullet world itself, read-only, for tools that compare against it (the benchmarks' raw floor).
+    const btDiscreteDynamicsWorld& bulletWorld() const { return *dynamics_; }
     /// The body the collider was attached to at the last sync (cheaper than Collider::attachedRigidbody).
     static const Rigidbody* SyncedBodyOf(const Collider& c);
     Bounds BoundsOf(const Collider& collider);
