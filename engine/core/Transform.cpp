@@ -13,7 +13,34 @@
 
 namespace engine {
 
-void Transform::Changed() { ++version_; }
+void Transform::Changed() {
+    ++version_;
+    MarkWorldDirty();
+}
+
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;  // its subtree is dirty already
+    worldDirty_ = true;
+    for (Transform* child : children_) child->MarkWorldDirty();
+}
+
+const Matrix4x4& Transform::World() const {
+    if (!worldDirty_) return world_;
+    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(Matrix4x4(1.0f), localScale_);
+    if (parent_) {
+        world_ = parent_->World() * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldDirty_ = false;
+    inverseDirty_ = true;
+    return world_;
+}
 
 void Transform::SetLocalPosition(const Vector3& p) { localPosition_ = p; Changed(); }
 void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); Changed(); }
@@ -21,12 +48,15 @@ void Transform::SetLocalScale(const Vector3& s) { localScale_ = s; Changed(); }
 Vector3 Transform::localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quat::Euler(degrees)); }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(Matrix4x4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+Matrix4x4 Transform::localToWorldMatrix() const { return World(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    World();
+    if (inverseDirty_) {
+        inverseWorld_ = glm::inverse(world_);
+        inverseDirty_ = false;
+    }
+    return inverseWorld_;
 }
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -35,7 +65,8 @@ void Transform::SetPosition(const Vector3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    World();
+    return worldRotation_;
 }
 void Transform::SetRotation(const Quaternion& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
@@ -43,7 +74,8 @@ void Transform::SetRotation(const Quaternion& q) {
 Vector3 Transform::eulerAngles() const { return Quat::EulerAngles(rotation()); }
 void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quat::Euler(degrees)); }
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    World();
+    return worldScale_;
 }
 
 Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
@@ -52,7 +84,7 @@ Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
 void Transform::SetForward(const Vector3& direction) { SetRotation(Quat::LookRotation(direction)); }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    return Vector3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+    return Vector3(World() * glm::vec4(p, 1.0f));
 }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
@@ -125,7 +157,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
     Scene* scene = object.scene();
 
-    World& world = object.world_;
+    engine::World& world = object.world_;
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));

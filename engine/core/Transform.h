@@ -9,6 +9,12 @@ namespace engine {
 
 /// Position, rotation and scale of a game object relative to its parent, and the object's place in the
 /// hierarchy (parent and ordered children). Every game object has exactly one.
+///
+/// The world pose (matrix, rotation, scale, and the inverse matrix) is cached: a change of the local
+/// pose or of the parent marks the transform and its whole subtree dirty, and the next read rebuilds
+/// the chain from the nearest clean ancestor. A dirty transform's descendants are always dirty, so
+/// marking stops at the first one already dirty. The cached values are the same products, in the same
+/// order, as walking the parent chain, so results do not change by a bit.
 class Transform : public Component {
 public:
     // Local pose.
@@ -68,7 +74,10 @@ private:
     friend class GameObject;
     friend class World;
     void Changed();
-    void AttachTo(Transform* newParent, int index);
+    void MarkWorldDirty();
+    /// The cached world matrix, rebuilt when dirty.
+    const Matrix4x4& World() const;
+
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
@@ -76,6 +85,13 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+
+    mutable Matrix4x4 world_{1.0f};
+    mutable Matrix4x4 inverseWorld_{1.0f};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Vector3 worldScale_{1, 1, 1};
+    mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
 };
 
 }  // namespace engine
