@@ -15,6 +15,7 @@ namespace engine {
 
 void Transform::Changed() {
     ++version_;
+    gameObject()->world_.TransformChanged();
     MarkWorldDirty();
 }
 

@@ -66,6 +66,10 @@ public:
     /// components coming and going tell their systems themselves (OnEnable, OnDisable, OnDestroy).
     uint64_t structureVersion() const { return structureVersion_; }
     void StructureChanged() { ++structureVersion_; }
+    /// Bumped whenever any transform's local pose or parent changes: equal values mean nothing in the
+    /// world has moved in between (for caches of world positions).
+    uint64_t transformEpoch() const { return transformEpoch_; }
+    void TransformChanged() { ++transformEpoch_; }
 
 private:
     struct StepEntry {
@@ -105,6 +109,7 @@ private:
     int buildDepth_ = 0;
     uint64_t nextSerial_ = 1;
     uint64_t structureVersion_ = 0;
+    uint64_t transformEpoch_ = 0;
 };
 
 }  // namespace engine

@@ -65,10 +65,22 @@ void StageProgressManager::ChangeFog(float fogCoef) {
     changeFog = true;
 }
 
-void StageProgressManager::AddEnemyUnit(Unit* unit) { enemyUnits.push_back(unit); }
-void StageProgressManager::RemoveEnemyUnit(Unit* unit) { RemoveFirst(enemyUnits, unit); }
-void StageProgressManager::AddPlayerUnit(Unit* unit) { playerUnits.push_back(unit); }
-void StageProgressManager::RemovePlayerUnit(Unit* unit) { RemoveFirst(playerUnits, unit); }
+void StageProgressManager::AddEnemyUnit(Unit* unit) {
+    enemyUnits.push_back(unit);
+    ++unitsVersion_;
+}
+void StageProgressManager::RemoveEnemyUnit(Unit* unit) {
+    RemoveFirst(enemyUnits, unit);
+    ++unitsVersion_;
+}
+void StageProgressManager::AddPlayerUnit(Unit* unit) {
+    playerUnits.push_back(unit);
+    ++unitsVersion_;
+}
+void StageProgressManager::RemovePlayerUnit(Unit* unit) {
+    RemoveFirst(playerUnits, unit);
+    ++unitsVersion_;
+}
 
 void StageProgressManager::OnKilledEnemy() {
     --enemyNumberToWin_;

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
+#include "game/combat/UnitGrid.h"
 
 class GameConfig;
 class Player;
@@ -52,6 +53,10 @@ public:
     void AddPlayerUnit(Unit* unit);
     void RemovePlayerUnit(Unit* unit);
     std::vector<Unit*>& getPlayerUnits() { return playerUnits; }
+    /// Changes whenever a gunman is added to or removed from either list.
+    uint64_t unitsVersion() const { return unitsVersion_; }
+    /// The candidate grid over one side's gunmen, for the nearest-opponent search.
+    UnitGrid& GridOf(const std::vector<Unit*>& side) { return &side == &playerUnits ? playerGrid_ : enemyGrid_; }
     void OnKilledEnemy();
     int32_t GetRaftIndex();
     std::string GetRandomBotName();
@@ -64,4 +69,7 @@ private:
     engine::Vector3 JoystickDirection_{0, 0, 0};
     engine::Ref<engine::GameObject> tutorialObj_;
     engine::Ref<Player> player_;
+    uint64_t unitsVersion_ = 0;
+    UnitGrid playerGrid_;
+    UnitGrid enemyGrid_;
 };

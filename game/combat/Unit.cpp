@@ -53,10 +53,14 @@ engine::Routine Unit::DoCheck() {
 void Unit::ProximityCheck() {
     const std::vector<Unit*>& opponents =
         IsPlayerSide() ? stageProgressManager->getEnemyUnits() : stageProgressManager->getPlayerUnits();
+    // The nearest opponent by exact distance, the first in list order among equals. Only those in
+    // reach can be chosen, and the grid names every opponent that may be in reach.
+    const engine::Vector3 own = transform()->position();
+    const std::vector<size_t>& candidates = stageProgressManager->GridOf(opponents).Candidates(
+        opponents, stageProgressManager->unitsVersion(), own, firingRadius);
     float nearest = std::numeric_limits<float>::max();
     size_t nearestIndex = 0;
-    const engine::Vector3 own = transform()->position();
-    for (size_t i = 0; i < opponents.size(); ++i) {
+    for (const size_t i : candidates) {
         const float d = engine::Vec3::Distance(own, opponents[i]->transform()->position());
         if (d < nearest) {
             nearest = d;
