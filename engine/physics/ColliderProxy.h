@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include <LinearMath/btTransform.h>
 
 #include "engine/math/MathTypes.h"
 #include "engine/physics/ColliderRole.h"
@@ -28,6 +31,23 @@ struct ColliderProxy {
     uint64_t shapeRevision = 1;  // bumped by every change of the collider's own parameters
     uint64_t builtRevision = 0;
     uint64_t poseStamp = ~uint64_t{0};  // pose stamp of the last pose written to the standalone object
+
+    // What the trigger overlap tests saw of this collider at the last trigger step it took part in: a
+    // pair whose two sides look the same as one step before keeps that step's result.
+    struct Seen {
+        btTransform frame;  // world frame of the shape
+        uint64_t shapeRevision = 0;
+        Vector3 shapeScale{0, 0, 0};
+        const Rigidbody* body = nullptr;
+        int layer = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen seen;
+    uint64_t seenStep = 0;  // trigger step of `seen`; 0: never
+    bool unmoved = false;   // at seenStep, it looked as it did one step before
+    // For a trigger: the instance ids of the colliders it touched at touchingStep, ascending.
+    std::vector<int64_t> touching;
+    uint64_t touchingStep = 0;
 };
 
 }  // namespace engine

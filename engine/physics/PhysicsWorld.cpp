@@ -71,18 +71,65 @@ Collider* ColliderOf(const btCollisionObject* object, const btCollisionShape* sh
     return static_cast<Collider*>(own->getUserPointer());
 }
 
-/// Collects every collider whose exact shape touches the tested object.
+/// Whether two boxes touch (or come within kTouchDistance), by the separating axis test: their three face
+/// normals each and the nine edge-direction cross products. Exact for boxes, unlike a convex distance
+/// that rounds their edges by the margin.
+bool BoxesTouch(const btBoxShape& boxA, const btTransform& atA, const btBoxShape& boxB, const btTransform& atB) {
+    const btVector3 a = boxA.getHalfExtentsWithMargin();
+    const btVector3 b = boxB.getHalfExtentsWithMargin();
+    const btMatrix3x3 r = atA.getBasis().transposeTimes(atB.getBasis());  // B's axes in A's frame
+    const btVector3 t = atA.getBasis().transpose() * (atB.getOrigin() - atA.getOrigin());
+    // A tiny term keeps near-parallel edge pairs (whose cross product vanishes) from separating anything.
+    constexpr btScalar kParallel = 1e-6f;
+    btMatrix3x3 absR;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) absR[i][j] = std::fabs(r[i][j]) + kParallel;
+    for (int i = 0; i < 3; ++i) {
+        const btScalar rb = b[0] * absR[i][0] + b[1] * absR[i][1] + b[2] * absR[i][2];
+        if (std::fabs(t[i]) > a[i] + rb + kTouchDistance) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const btScalar ra = a[0] * absR[0][j] + a[1] * absR[1][j] + a[2] * absR[2][j];
+        const btScalar along = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        if (std::fabs(along) > ra + b[j] + kTouchDistance) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const btScalar ra = a[i1] * absR[i2][j] + a[i2] * absR[i1][j];
+            const btScalar rb = b[j1] * absR[i][j2] + b[j2] * absR[i][j1];
+            const btScalar along = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+            const btScalar axisLength = std::sqrt(std::max(btScalar(0), 1 - r[i][j] * r[i][j]));
+            if (std::fabs(along) > ra + rb + kTouchDistance * axisLength) return false;
+        }
+    }
+    return true;
+}
+
 /// Finds every collider whose exact shape touches a tested shape: candidates from the broadphase, then
-/// a GJK separation test per convex part (whether shapes touch needs no penetration depth, which is what
-/// makes a full contact test slow). Parts of `ownBody` are skipped: a trigger never reports its own body.
+/// an exact test per convex part: boxes against boxes by separating axes, anything else by a GJK
+/// separation test (whether shapes touch needs no penetration depth, which is what makes a full contact
+/// test slow). Parts of `ownBody` are skipped: a trigger never reports its own body.
+/// For a trigger step, `Remember` lets a part that looks as it did one step before keep that step's
+/// result instead of being tested again.
 class OverlapCollector : public btBroadphaseAabbCallback {
 public:
-    OverlapCollector(const btCollisionShape& shape, const btTransform& frame, const btCollisionObject* self)
-        : shape_(shape), frame_(frame), self_(self) {}
+    OverlapCollector(const btCollisionShape& shape, const btTransform& frame, const btCollisionObject* self,
+                     std::vector<Collider*>& found)
+        : shape_(shape), frame_(frame), self_(self), found_(found) {
+        found_.clear();
+    }
 
     void SkipBody(const Rigidbody* body, const btCollisionObject* bodyObject) {
         ownBody_ = body;
         ownBodyObject_ = bodyObject;
+    }
+    /// The ids of what the tested shape touched one step before, when it has not moved since; the step
+    /// is the trigger step being tested.
+    void Remember(const std::vector<int64_t>* touching, uint64_t step) {
+        touching_ = touching;
+        step_ = step;
     }
 
     void Run(btBroadphaseInterface& broadphase) {
@@ -100,7 +147,7 @@ public:
     }
 
     /// Found colliders in creation order, each once.
-    std::vector<Collider*> Sorted() {
+    const std::vector<Collider*>& Sorted() {
         std::sort(found_.begin(), found_.end(), [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
         found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
         return found_;
@@ -116,7 +163,11 @@ private:
         }
         auto* collider = static_cast<Collider*>(other.getUserPointer());
         if (!collider || (ownBody_ && PhysicsWorld::SyncedBodyOf(*collider) == ownBody_)) return;
-        if (other.isConvex() && Touch(shape_, frame_, static_cast<const btConvexShape&>(other), at)) found_.push_back(collider);
+        if (!other.isConvex()) return;
+        const bool touches = step_ && PhysicsWorld::SameAsLastStep(*collider, at, step_)
+                                 ? std::binary_search(touching_->begin(), touching_->end(), collider->GetInstanceID())
+                                 : Touch(shape_, frame_, static_cast<const btConvexShape&>(other), at);
+        if (touches) found_.push_back(collider);
     }
 
     static bool Touch(const btCollisionShape& a, const btTransform& atA, const btConvexShape& b, const btTransform& atB) {
@@ -127,6 +178,8 @@ private:
             return false;
         }
         if (!a.isConvex()) return false;
+        if (a.getShapeType() == BOX_SHAPE_PROXYTYPE && b.getShapeType() == BOX_SHAPE_PROXYTYPE)
+            return BoxesTouch(static_cast<const btBoxShape&>(a), atA, static_cast<const btBoxShape&>(b), atB);
         // The distance is between the shapes' cores; Bullet's margins (a sphere's whole radius, a thin rim
         // of a box) make up the rest of each shape.
         const auto& convexA = static_cast<const btConvexShape&>(a);
@@ -138,9 +191,11 @@ private:
     const btCollisionShape& shape_;
     const btTransform frame_;
     const btCollisionObject* self_;
+    std::vector<Collider*>& found_;
     const Rigidbody* ownBody_ = nullptr;
     const btCollisionObject* ownBodyObject_ = nullptr;
-    std::vector<Collider*> found_;
+    const std::vector<int64_t>* touching_ = nullptr;
+    uint64_t step_ = 0;
 };
 
 /// Collects every collider hit along a ray.
@@ -244,6 +299,7 @@ void PhysicsWorld::ConfigureBody(Rigidbody& rb) {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     collider.proxy_.registered = true;
+    collider.proxy_.seenStep = collider.proxy_.touchingStep = 0;  // coming in counts as moving
     InsertByCreation(colliders_, &collider);
     restructurePending_ = true;
 }
@@ -251,6 +307,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     ColliderProxy& p = collider.proxy_;
     p.registered = false;
+    p.seenStep = p.touchingStep = 0;
     std::erase(colliders_, &collider);
     std::erase(standalone_, &collider);
     std::erase(triggers_, &collider);
@@ -455,24 +512,45 @@ void PhysicsWorld::PullBodies() {
 
 const Rigidbody* PhysicsWorld::SyncedBodyOf(const Collider& c) { return c.proxy_.body; }
 
+bool PhysicsWorld::SameAsLastStep(Collider& collider, const btTransform& frame, uint64_t step) {
+    ColliderProxy& p = collider.proxy_;
+    if (p.seenStep == step) return p.unmoved;  // already looked at in this step
+    const ColliderProxy::Seen now{frame, p.builtRevision, p.shapeScale, p.body, collider.gameObject()->layer()};
+    p.unmoved = p.seenStep + 1 == step && p.seen == now;
+    p.seen = now;
+    p.seenStep = step;
+    return p.unmoved;
+}
+
 void PhysicsWorld::FindTriggerPairs() {
-    std::vector<TriggerTracker::Pair> pairs;
+    ++triggerStep_;
+    pairs_.clear();
     for (Collider* trigger : triggers_) {
-        const btCollisionObject& object = *trigger->proxy_.object;
-        OverlapCollector found(*object.getCollisionShape(), object.getWorldTransform(), &object);
-        if (Rigidbody* own = trigger->proxy_.body) found.SkipBody(own, own->proxy_.body.get());
+        ColliderProxy& p = trigger->proxy_;
+        const btCollisionObject& object = *p.object;
+        // A trigger that has not moved keeps what it touched one step before, except where the other
+        // side has moved (or is new): only those are tested again. Enabling, disabling, re-parenting, a
+        // shape, scale, compound or layer change all count as moving.
+        const bool unmoved = SameAsLastStep(*trigger, object.getWorldTransform(), triggerStep_) && p.touchingStep + 1 == triggerStep_;
+        OverlapCollector found(*object.getCollisionShape(), object.getWorldTransform(), &object, found_);
+        if (Rigidbody* own = p.body) found.SkipBody(own, own->proxy_.body.get());
+        if (unmoved) found.Remember(&p.touching, triggerStep_);
         found.Run(*broadphase_);
-        for (Collider* other : found.Sorted()) {
-            Rigidbody* a = trigger->proxy_.body;
+        const std::vector<Collider*>& touching = found.Sorted();
+        p.touching.clear();
+        for (Collider* other : touching) p.touching.push_back(other->GetInstanceID());
+        p.touchingStep = triggerStep_;
+        for (Collider* other : touching) {
+            Rigidbody* a = p.body;
             Rigidbody* b = other->proxy_.body;
             if ((!a && !b) || a == b) continue;  // nothing moving, or two parts of one body
             if (trigger->GetInstanceID() < other->GetInstanceID())
-                pairs.push_back({trigger, other});
+                pairs_.push_back({trigger, other});
             else
-                pairs.push_back({other, trigger});
+                pairs_.push_back({other, trigger});
         }
     }
-    tracker_.Update(std::move(pairs));
+    tracker_.Update(pairs_);
 }
 
 // ---- queries ----
@@ -488,7 +566,8 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
                                                 int layerMask, QueryTriggerInteraction queryTriggers) {
     Sync(false);
     const std::unique_ptr<btCollisionShape> box = BoxCollider::MakeBox(glm::abs(halfExtents));
-    OverlapCollector found(*box, bt::ToBt(center, orientation), nullptr);
+    std::vector<Collider*> candidates;
+    OverlapCollector found(*box, bt::ToBt(center, orientation), nullptr, candidates);
     found.Run(*broadphase_);
     std::vector<Collider*> result;
     for (Collider* c : found.Sorted())

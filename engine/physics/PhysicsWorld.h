@@ -13,6 +13,7 @@
 #include "engine/physics/TriggerTracker.h"
 
 class btBroadphaseInterface;
+class btTransform;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
@@ -55,6 +56,9 @@ public:
     const btDiscreteDynamicsWorld& bulletWorld() const { return *dynamics_; }
     /// The body the collider was attached to at the last sync (cheaper than Collider::attachedRigidbody).
     static const Rigidbody* SyncedBodyOf(const Collider& c);
+    /// For the trigger overlap tests of trigger step `step`: notes how the collider looks now (world
+    /// frame of its shape, shape, body, layer) and tells whether it looked the same at the step before.
+    static bool SameAsLastStep(Collider& collider, const btTransform& frame, uint64_t step);
     Bounds BoundsOf(const Collider& collider);
 
     // Called by the components.
@@ -93,6 +97,9 @@ private:
     uint64_t seenStructure_ = ~uint64_t{0};
     bool restructurePending_ = true;
     TriggerTracker tracker_;
+    uint64_t triggerStep_ = 0;
+    std::vector<TriggerTracker::Pair> pairs_;  // kept from step to step, as are the buffers below
+    std::vector<Collider*> found_;
     Vector3 gravity_{0, -9.81f, 0};
     bool queriesHitTriggers_ = true;
 };

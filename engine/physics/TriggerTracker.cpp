@@ -8,46 +8,61 @@
 
 namespace engine {
 
+namespace {
+bool ByKey(const auto& x, const auto& y) { return x.key < y.key; }
+}  // namespace
+
 TriggerTracker::Key TriggerTracker::KeyOf(const Pair& pair) {
     return {pair.a->GetInstanceID(), pair.b->GetInstanceID()};
 }
 
-void TriggerTracker::Update(std::vector<Pair> current) {
-    std::map<Key, Contact> next;
-    for (const Pair& pair : current) {
-        const Key key = KeyOf(pair);
-        const auto old = inside_.find(key);
-        next.emplace(key, Contact{pair, old != inside_.end() ? old->second.entered : uint8_t{kNoSide}});
-    }
-    std::vector<Contact> ended;
-    for (const auto& [key, contact] : inside_)
-        if (contact.entered && !next.contains(key)) ended.push_back(contact);
-    inside_ = std::move(next);
+TriggerTracker::Contact* TriggerTracker::Find(const Key& key) {
+    const auto it = std::lower_bound(inside_.begin(), inside_.end(), key, [](const Contact& c, const Key& k) { return c.key < k; });
+    return it != inside_.end() && it->key == key ? &*it : nullptr;
+}
 
-    for (const Contact& contact : ended) Send(contact.pair, &Behaviour::OnTriggerExit, nullptr, contact.entered);
-    std::vector<Key> keys;
-    for (const auto& entry : inside_) keys.push_back(entry.first);
+void TriggerTracker::Update(const std::vector<Pair>& current) {
+    next_.clear();
+    for (const Pair& pair : current) next_.push_back({KeyOf(pair), pair});
+    std::stable_sort(next_.begin(), next_.end(), ByKey<Contact, Contact>);
+    next_.erase(std::unique(next_.begin(), next_.end(), [](const Contact& x, const Contact& y) { return x.key == y.key; }), next_.end());
+    // Both lists are in key order: one merge carries the entered sides over and finds the ended pairs.
+    ended_.clear();
+    auto old = inside_.begin();
+    for (Contact& contact : next_) {
+        for (; old != inside_.end() && old->key < contact.key; ++old)
+            if (old->entered) ended_.push_back(*old);
+        if (old != inside_.end() && old->key == contact.key) contact.entered = (old++)->entered;
+    }
+    for (; old != inside_.end(); ++old)
+        if (old->entered) ended_.push_back(*old);
+    inside_.swap(next_);
+
+    // Exit handlers can send no Update of their own, so the buffers stay as they are while they run.
+    for (const Contact& contact : ended_) Send(contact.pair, &Behaviour::OnTriggerExit, nullptr, contact.entered);
+    keys_.clear();
+    for (const Contact& contact : inside_) keys_.push_back(contact.key);
     // Handlers may remove colliders (and so pairs) while this runs: look each pair up again.
-    for (const Key& key : keys) {
-        const auto it = inside_.find(key);
-        if (it == inside_.end()) continue;
-        const uint8_t entering = kBothSides & ~it->second.entered;
-        if (entering) Send(it->second.pair, &Behaviour::OnTriggerEnter, &key, entering);
-        else Send(it->second.pair, &Behaviour::OnTriggerStay, &key, kBothSides);
+    for (const Key& key : keys_) {
+        const Contact* contact = Find(key);
+        if (!contact) continue;
+        const uint8_t entering = kBothSides & ~contact->entered;
+        const Pair pair = contact->pair;
+        if (entering)
+            Send(pair, &Behaviour::OnTriggerEnter, &key, entering);
+        else
+            Send(pair, &Behaviour::OnTriggerStay, &key, kBothSides);
     }
 }
 
 void TriggerTracker::Remove(const Collider& collider) {
     const int64_t id = collider.GetInstanceID();
     std::vector<Contact> ended;
-    for (auto it = inside_.begin(); it != inside_.end();) {
-        if (it->first.first != id && it->first.second != id) {
-            ++it;
-            continue;
-        }
-        if (it->second.entered) ended.push_back(it->second);
-        it = inside_.erase(it);
-    }
+    std::erase_if(inside_, [&](const Contact& c) {
+        if (c.key.first != id && c.key.second != id) return false;
+        if (c.entered) ended.push_back(c);
+        return true;
+    });
     for (const Contact& contact : ended) Send(contact.pair, &Behaviour::OnTriggerExit, nullptr, contact.entered);
 }
 
@@ -57,21 +72,24 @@ void TriggerTracker::Send(const Pair& pair, Message message, const Key* live, ui
     if (sides & kSideB) SendTo(delivery, kSideB, *delivery.pair.b, *delivery.pair.a, message);
 }
 
-bool TriggerTracker::StillDue(const Delivery& delivery) const {
-    return delivery.a->target && delivery.b->target && (!delivery.live || inside_.contains(*delivery.live));
+bool TriggerTracker::StillDue(const Delivery& delivery) {
+    return delivery.a->target && delivery.b->target && (!delivery.live || Find(*delivery.live));
 }
 
 void TriggerTracker::SendTo(const Delivery& delivery, uint8_t side, Collider& target, Collider& other, Message message) {
     if (!StillDue(delivery)) return;
-    if (delivery.live) inside_.find(*delivery.live)->second.entered |= side;
-    // Only behaviours whose type overrides a trigger message get one.
-    std::vector<std::shared_ptr<LifeBlock>> receivers;
+    if (delivery.live) Find(*delivery.live)->entered |= side;
+    // Only behaviours whose type overrides a trigger message get one. Indices, not iterators: a handler's
+    // own messages push onto the same buffer.
+    const size_t base = receivers_.size();
     for (const auto& c : target.gameObject()->components())
-        if (Behaviour* b = c->AsBehaviour(); b && (b->stepMask() & StepTrigger)) receivers.push_back(c->Life());
-    for (const auto& life : receivers) {
-        if (!StillDue(delivery)) return;
+        if (Behaviour* b = c->AsBehaviour(); b && (b->stepMask() & StepTrigger)) receivers_.push_back(c->Life());
+    const size_t end = receivers_.size();
+    for (size_t i = base; i < end && StillDue(delivery); ++i) {
+        const std::shared_ptr<LifeBlock> life = receivers_[i];
         if (life->target) (static_cast<Component*>(life->target)->AsBehaviour()->*message)(other);
     }
+    receivers_.resize(base);
 }
 
 }  // namespace engine

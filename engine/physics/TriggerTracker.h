@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,6 +16,7 @@ struct LifeBlock;
 /// Any handler may take any collider out of the simulation or destroy any object, its own included:
 /// a pair's messages stop once either collider is gone (or, for enter and stay, the pair has ended),
 /// and the walk goes on over the pairs still inside.
+/// Its buffers are kept from step to step, so a step whose pairs do not change allocates nothing.
 class TriggerTracker {
 public:
     /// Two overlapping colliders, `a` created before `b`.
@@ -26,7 +26,7 @@ public:
     };
 
     /// Diffs this step's overlaps (any order, duplicates allowed) against the last step's.
-    void Update(std::vector<Pair> current);
+    void Update(const std::vector<Pair>& current);
     /// Sends OnTriggerExit for every pair the collider is in and forgets them: it leaves the simulation.
     void Remove(const Collider& collider);
 
@@ -35,6 +35,7 @@ private:
     /// Which sides of a pair a message is for: a handler may end a pair between its two sides.
     enum Sides : uint8_t { kNoSide = 0, kSideA = 1, kSideB = 2, kBothSides = 3 };
     struct Contact {
+        Key key;
         Pair pair;
         uint8_t entered = kNoSide;  // the sides that got OnTriggerEnter
     };
@@ -48,13 +49,20 @@ private:
     };
 
     static Key KeyOf(const Pair& pair);
+    /// The pair inside with this key, or nullptr.
+    Contact* Find(const Key& key);
     /// Sends `message` to the given sides; with `live`, only while that pair is still inside, and each
     /// side is noted there as entered before its handlers run.
     void Send(const Pair& pair, Message message, const Key* live, uint8_t sides);
     void SendTo(const Delivery& delivery, uint8_t side, Collider& target, Collider& other, Message message);
-    bool StillDue(const Delivery& delivery) const;
+    bool StillDue(const Delivery& delivery);
 
-    std::map<Key, Contact> inside_;
+    std::vector<Contact> inside_;  // by key
+    std::vector<Contact> next_;
+    std::vector<Contact> ended_;
+    std::vector<Key> keys_;
+    // Receivers of the messages being sent; a handler's own messages stack above its sender's.
+    std::vector<std::shared_ptr<LifeBlock>> receivers_;
 };
 
 }  // namespace engine
