@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/math/Quat.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -154,5 +155,32 @@ TEST(ColliderShapes, UseTheirSizeCentreDirectionAndTheObjectsScale) {
         engine::RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit));
         EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-3f);
+    }
+}
+
+TEST(OverlapBox, BoxesAgainstBoxesAreExactAtEdgesAndCorners) {
+    struct Case {
+        const char* name;
+        Vector3 center;
+        Vector3 eulerDegrees;
+        bool hits;
+    };
+    // A unit box at the origin, queried with unit boxes.
+    const Case cases[] = {
+        {"faces touching", {1, 0, 0}, {0, 0, 0}, true},
+        {"faces a hair apart", {1.001f, 0, 0}, {0, 0, 0}, false},
+        {"edges touching", {1, 0, 1}, {0, 0, 0}, true},  // a convex distance with rounded edges misses this
+        {"edges a hair apart", {1.001f, 0, 1.001f}, {0, 0, 0}, false},
+        {"corners touching", {1, 1, 1}, {0, 0, 0}, true},
+        {"turned corner poking into a face", {1.2f, 0, 0}, {0, 45, 0}, true},    // reaches 0.5 + 0.707
+        {"turned corner short of a face", {1.25f, 0, 0}, {0, 45, 0}, false},
+        {"turned edge across an edge", {1.2f, 0, 1.2f}, {0, 45, 0}, false},      // the corner is at 1.2 - 0.707 on the diagonal
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine eng{testsupport::TestOptions()};
+        AddBox(Spawn("box", {0, 0, 0}));
+        const auto found = Physics::OverlapBox(c.center, {0.5f, 0.5f, 0.5f}, engine::Quat::Euler(c.eulerDegrees));
+        EXPECT_EQ(!found.empty(), c.hits);
     }
 }

@@ -224,3 +224,51 @@ TEST(TriggerZone, TriggerUnderABodyBelongsToItAndFollowsIt) {
     ASSERT_FALSE(wallLog->lines.empty());
     EXPECT_EQ(wallLog->lines.front(), "enter sensor");
 }
+
+/// Counts the stay messages its object gets.
+class StayCounter : public engine::Behaviour {
+public:
+    int stays = 0;
+    void OnTriggerStay(Collider&) override { ++stays; }
+};
+
+TEST(TriggerZone, StillPairsKeepTheirStayMessagesAndEveryChangeIsNoticed) {
+    // A crate body resting inside the zone: nothing moves, and the zone hears of it at every step. Then
+    // one change that is not a simulated motion takes it out. In the turned zone the crate's box sits by
+    // a corner, so it stays inside the zone's bounding box after the change and only the exact test
+    // can tell.
+    struct Case {
+        const char* name;
+        bool turnedZone;
+        std::function<void(ZoneScene&, GameObject* crate)> change;
+    };
+    const Case cases[] = {
+        {"crate moved by code", false, [](ZoneScene&, GameObject* crate) { crate->transform()->SetPosition({5, 0, 0}); }},
+        {"zone moved by code", false, [](ZoneScene& s, GameObject*) { s.zone->transform()->SetPosition({5, 0, 0}); }},
+        {"zone centre moved", false, [](ZoneScene& s, GameObject*) { s.zoneCollider->SetCenter({5, 0, 0}); }},
+        {"zone scaled", false, [](ZoneScene& s, GameObject*) { s.zone->transform()->SetLocalScale({0.05f, 0.05f, 0.05f}); }},
+        {"crate's box re-parented far away", false,
+         [](ZoneScene&, GameObject* crate) { crate->transform()->GetChild(0)->SetParent(Spawn("far", {9, 0, 0})->transform(), false); }},
+        {"turned zone shrunk", true, [](ZoneScene& s, GameObject*) { s.zoneCollider->SetSize({1.8f, 2, 1.8f}); }},
+        {"crate's box moved inside its body", true,
+         [](ZoneScene&, GameObject* crate) { crate->transform()->GetChild(0)->SetLocalPosition({0.1f, 0, 0.1f}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZoneScene s;
+        engine::Destroy(s.ball);
+        if (c.turnedZone) s.zone->transform()->SetLocalEulerAngles({0, 45, 0});
+        GameObject* crate = Spawn("crate", c.turnedZone ? Vector3(0.9f, 0, 0.9f) : Vector3(0.8f, 0, 0));
+        AddFloatingBody(crate);
+        AddBox(Spawn("box", {0, 0, 0}, crate), {0.5f, 0.5f, 0.5f});
+        auto* counter = s.zone->AddComponent<StayCounter>();
+        s.Steps(2);
+        const int staysBefore = counter->stays;
+        s.Steps(5);
+        EXPECT_EQ(counter->stays - staysBefore, 5);
+        EXPECT_EQ(s.zoneLog->lines, (std::vector<std::string>{"enter box", "stay box"}));
+        c.change(s, crate);
+        s.Steps(2);
+        EXPECT_EQ(s.zoneLog->lines, (std::vector<std::string>{"enter box", "stay box", "exit box"}));
+    }
+}
