@@ -55,5 +55,8 @@ if(FLOTILLA_BENCH)
   file(GLOB_RECURSE BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
   add_executable(flotilla_bench ${BENCH_SOURCES})
   target_link_libraries(flotilla_bench PRIVATE flotilla_app benchmark::benchmark benchmark::benchmark_main)
+  # The benchmarks step a plain Bullet world beside the game's, for the floor under the engine.
+  target_include_directories(flotilla_bench SYSTEM PRIVATE ${BULLET_INCLUDE_DIRS})
+  target_link_libraries(flotilla_bench PRIVATE ${BULLET_LIBRARIES})
   target_compile_definitions(flotilla_bench PRIVATE FLOTILLA_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
 endif()

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentDevice.h"
+#include "engine/core/EngineContext.h"
+#include "engine/core/HierarchyOrder.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -25,24 +27,24 @@ AudioBackend::~AudioBackend() {
 bool AudioBackend::silent() const { return dynamic_cast<const SilentDevice*>(device_.get()) != nullptr; }
 
 void AudioBackend::EndFrame() {
-    std::vector<AudioSource*> sources = FindObjectsOfType<AudioSource>();
-    std::erase_if(sources, [](const AudioSource* s) { return !s->isActiveAndEnabled(); });
+    // The sources registered as enabled on active objects: no walk of the scene.
+    const ComponentRegistry<AudioSource>& sources = ComponentRegistry<AudioSource>::Of(EngineContext::Current().world());
     ReleaseGone(sources);
     const float dt = Time::unscaledDeltaTime();
     FollowOneShots(dt);
-    for (AudioSource* source : sources) {
+    for (AudioSource* source : sources.items()) {
         Follow(*source, dt);
+        if (source->pendingOneShots().empty()) continue;
         for (const AudioSource::OneShot& o : source->TakeOneShots())
             oneShots_.push_back(Start(*source, *o.clip, o.volumeScale, true));
     }
     PlaceListener();
 }
 
-void AudioBackend::ReleaseGone(const std::vector<AudioSource*>& sources) {
-    const std::unordered_set<const AudioSource*> live(sources.begin(), sources.end());
+void AudioBackend::ReleaseGone(const ComponentRegistry<AudioSource>& sources) {
     // A dead owner is checked first: a new source may have taken the address of a destroyed one.
     const auto gone = [&](const Sounding& s) {
-        if (s.owner.get() && live.contains(s.owner.get())) return false;
+        if (const AudioSource* owner = s.owner.get(); owner && sources.Contains(*owner)) return false;
         Release(s);
         return true;
     };
@@ -119,7 +121,8 @@ void AudioBackend::Release(const Sounding& s) {
 }
 
 void AudioBackend::PlaceListener() {
-    const AudioListener* listener = FindObjectOfType<AudioListener>();
+    const AudioListener* listener = HierarchyOrder::First<AudioListener>(
+        ComponentRegistry<AudioListener>::Of(EngineContext::Current().world()).items(), [](const AudioListener&) { return true; });
     if (!listener) return;
     const Transform& t = *listener->transform();
     device_->SetListener(t.position(), t.forward(), t.up());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 
@@ -13,8 +14,8 @@ class AssetDatabase;
 class AudioClip;
 class AudioSource;
 
-/// Plays the scene's AudioSources on an AudioDevice (OpenSoundOutput gives it the sound card's). Each frame it follows every source of the loaded
-/// scenes: starts and stops its voice as isPlaying says, ends non-looping sources at the end of their clip,
+/// Plays the scene's AudioSources on an AudioDevice (OpenSoundOutput gives it the sound card's). Each frame it follows every registered
+/// source: starts and stops its voice as isPlaying says, ends non-looping sources at the end of their clip,
 /// applies volume, pitch, mute and position, plays queued one-shots, and places the listener.
 class AudioBackend : public EngineSystem {
 public:
@@ -37,7 +38,7 @@ private:
         bool oneShot = false;
     };
 
-    void ReleaseGone(const std::vector<AudioSource*>& sources);
+    void ReleaseGone(const ComponentRegistry<AudioSource>& sources);
     void Follow(AudioSource& source, float dt);
     void FollowOneShots(float dt);
     Sounding Start(AudioSource& source, const AudioClip& clip, float volumeScale, bool oneShot);

@@ -8,6 +8,10 @@ namespace engine {
 class AudioListener : public Behaviour {
 public:
     static void Describe(TypeBuilder<AudioListener>& type);
+
+protected:
+    void Enlist() override { EnlistAs<AudioListener>(); }
+    void Delist() override { DelistAs<AudioListener>(); }
 };
 
 }  // namespace engine

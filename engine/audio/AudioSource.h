@@ -47,6 +47,10 @@ private:
     uint64_t playCount_ = 0;
     std::vector<OneShot> oneShots_;  // not yet handed to a backend; capped so a silent run does not grow
     int64_t oneShotCount_ = 0;
+
+protected:
+    void Enlist() override { EnlistAs<AudioSource>(); }
+    void Delist() override { DelistAs<AudioSource>(); }
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -53,6 +55,21 @@ public:
     void StartCoroutine(const std::string& name, Routine routine);
     void StopCoroutine(const std::string& name);
     void StopAllCoroutines();
+
+protected:
+    /// Registration with the engine's systems (see ComponentRegistry.h): the world calls Enlist just
+    /// before OnEnable and Delist just after OnDisable. Engine kinds override them; game code need not.
+    virtual void Enlist() {}
+    virtual void Delist() {}
+    /// Adds this component to (removes it from) the registry of kind K, one of its own types.
+    template <class K>
+    void EnlistAs() {
+        ComponentRegistry<K>::Of(gameObject()->world()).Add(static_cast<K&>(*this));
+    }
+    template <class K>
+    void DelistAs() {
+        ComponentRegistry<K>::Of(gameObject()->world()).Remove(static_cast<K&>(*this));
+    }
 
 private:
     friend class World;

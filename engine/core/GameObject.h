@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
     void SetActive(bool value);
 
     Transform* transform() const { return transform_; }
+    /// The engine world that owns the object.
+    World& world() const { return world_; }
     /// The scene of the object's root.
     Scene* scene() const;
 
@@ -110,7 +113,7 @@ T* GameObject::AddComponent(A&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -118,7 +121,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -126,7 +129,7 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool first) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_) {
-        if (T* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = ComponentCast<T>(c.get())) {
             out.push_back(t);
             if (first) return;
         }

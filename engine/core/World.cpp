@@ -42,7 +42,7 @@ void World::RegisterComponent(Component& c, int executionOrder, unsigned stepMas
     GameObject& object = *c.gameObject();
     Scene* scene = object.scene();
     if (!scene || !scene->live()) return;  // templates never wake or step
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = c.AsBehaviour()) {
         b->stepMask_ = stepMask;
         const StepEntry e{b, b->Life(), executionOrder, c.serial_};
         if (stepMask & StepUpdate) Insert(update_, e);
@@ -93,18 +93,27 @@ void World::Wake(std::vector<Component*> components) {
         c->awoken_ = true;
         c->Awake();
         if (life->target)
-            if (auto* b = dynamic_cast<Behaviour*>(c)) Refresh(*b);
+            if (auto* b = c->AsBehaviour()) Refresh(*b);
     }
 }
 
 void World::Refresh(Behaviour& b) {
     const bool wanted = b.awoken_ && b.enabled_ && b.gameObject()->activeInHierarchy();
     if (wanted == b.enableNotified_) return;
-    b.enableNotified_ = wanted;
-    if (wanted)
+    Notify(b, wanted);
+}
+
+void World::Notify(Behaviour& b, bool enabled) {
+    b.enableNotified_ = enabled;
+    if (enabled) {
+        b.Enlist();
         b.OnEnable();
-    else
-        b.OnDisable();
+        return;
+    }
+    // Delisted after OnDisable even when the handler destroyed the component's object: deletion waits
+    // for the end of the frame.
+    b.OnDisable();
+    b.Delist();
 }
 
 void World::Refresh(GameObject& root) {
@@ -118,7 +127,7 @@ void World::Refresh(GameObject& root) {
         GameObject* o = stack.back();
         stack.pop_back();
         for (const auto& c : o->components_)
-            if (dynamic_cast<Behaviour*>(c.get())) lives.push_back(c->Life());
+            if (c->AsBehaviour()) lives.push_back(c->Life());
         const auto& children = o->transform()->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
     }
@@ -220,11 +229,8 @@ void World::DestroyNow(Object& target) {
     if (auto* object = dynamic_cast<GameObject*>(&target)) return DestroySubtree(*object);
     auto& c = static_cast<Component&>(target);
     auto life = c.Life();
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-        if (b->enableNotified_) {
-            b->enableNotified_ = false;
-            b->OnDisable();
-        }
+    if (auto* b = c.AsBehaviour()) {
+        if (b->enableNotified_) Notify(*b, false);
     }
     if (life->target && c.awoken_) c.OnDestroy();
     if (!life->target) return;
@@ -246,10 +252,7 @@ void World::DestroySubtree(GameObject& object) {
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
     }
     for (const auto& l : components)
-        if (auto* b = dynamic_cast<Behaviour*>(static_cast<Object*>(l->target)); b && b->enableNotified_) {
-            b->enableNotified_ = false;
-            b->OnDisable();
-        }
+        if (auto* b = l->target ? static_cast<Component*>(l->target)->AsBehaviour() : nullptr; b && b->enableNotified_) Notify(*b, false);
     for (const auto& l : components)
         if (auto* c = static_cast<Component*>(l->target); c && c->awoken_) c->OnDestroy();
     if (!life->target) return;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -61,6 +62,14 @@ public:
     void Clear();
 
     size_t objectCount() const { return objects_.size(); }
+    /// The registry of one component kind (see ComponentRegistry.h).
+    template <class T>
+    ComponentRegistry<T>& Registry() {
+        const size_t slot = RegistrySlot::Of<T>();
+        if (slot >= registries_.size()) registries_.resize(slot + 1);
+        if (!registries_[slot]) registries_[slot] = std::make_shared<ComponentRegistry<T>>();
+        return *std::static_pointer_cast<ComponentRegistry<T>>(registries_[slot]);
+    }
     /// Bumped whenever the hierarchy changes shape: a re-parenting or an activation change. Systems that
     /// cache per-hierarchy data (the physics compound shapes) compare it to know when to look again;
     /// components coming and going tell their systems themselves (OnEnable, OnDisable, OnDestroy).
@@ -89,6 +98,8 @@ private:
     };
 
     void Wake(std::vector<Component*> components);
+    /// Sends OnEnable or OnDisable, with the registration hooks around them.
+    void Notify(Behaviour& b, bool enabled);
     void Walk(StepList& list, void (Behaviour::*method)());
     void Insert(StepList& list, const StepEntry& e);
     void MarkPending(GameObject& object);
@@ -110,6 +121,12 @@ private:
     uint64_t nextSerial_ = 1;
     uint64_t structureVersion_ = 0;
     uint64_t transformEpoch_ = 0;
+    std::vector<std::shared_ptr<void>> registries_;  // by RegistrySlot
 };
+
+template <class T>
+ComponentRegistry<T>& ComponentRegistry<T>::Of(World& world) {
+    return world.Registry<T>();
+}
 
 }  // namespace engine

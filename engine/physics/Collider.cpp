@@ -30,8 +30,8 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 Bounds Collider::bounds() const { return PhysicsWorld::Current().BoundsOf(*this); }
 
-void Collider::OnEnable() { PhysicsWorld::Current().AddCollider(*this); }
-void Collider::OnDisable() { PhysicsWorld::Current().RemoveCollider(*this); }
+void Collider::Enlist() { PhysicsWorld::Current().AddCollider(*this); }
+void Collider::Delist() { PhysicsWorld::Current().RemoveCollider(*this); }
 
 void Collider::Describe(TypeBuilder<Collider>& type) {
     type.Base<Behaviour>().Property("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger).Property("center", &Collider::center, &Collider::SetCenter);

@@ -29,8 +29,6 @@ public:
     /// World-space bounding box; empty at the object's position while the collider takes no part.
     Bounds bounds() const;
 
-    void OnEnable() override;
-    void OnDisable() override;
 
     /// The Bullet shape at the given world scale, centred on the origin (the centre is applied by the
     /// physics world).
@@ -39,6 +37,8 @@ public:
     static void Describe(TypeBuilder<Collider>& type);
 
 protected:
+    void Enlist() override;
+    void Delist() override;
     /// Subclasses call it when a shape parameter changes, so the physics world rebuilds the shape.
     void ShapeChanged() { ++proxy_.shapeRevision; }
 

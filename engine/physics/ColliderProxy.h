@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <array>
 #include <memory>
 #include <vector>
-
-#include <LinearMath/btTransform.h>
 
 #include "engine/math/MathTypes.h"
 #include "engine/physics/ColliderRole.h"
@@ -35,7 +34,7 @@ struct ColliderProxy {
     // What the trigger overlap tests saw of this collider at the last trigger step it took part in: a
     // pair whose two sides look the same as one step before keeps that step's result.
     struct Seen {
-        btTransform frame;  // world frame of the shape
+        std::array<float, 12> frame{};  // world frame of the shape: basis rows, then origin
         uint64_t shapeRevision = 0;
         Vector3 shapeScale{0, 0, 0};
         const Rigidbody* body = nullptr;

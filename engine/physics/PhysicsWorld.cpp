@@ -515,7 +515,11 @@ const Rigidbody* PhysicsWorld::SyncedBodyOf(const Collider& c) { return c.proxy_
 bool PhysicsWorld::SameAsLastStep(Collider& collider, const btTransform& frame, uint64_t step) {
     ColliderProxy& p = collider.proxy_;
     if (p.seenStep == step) return p.unmoved;  // already looked at in this step
-    const ColliderProxy::Seen now{frame, p.builtRevision, p.shapeScale, p.body, collider.gameObject()->layer()};
+    std::array<float, 12> exact;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) exact[static_cast<size_t>(i * 3 + j)] = frame.getBasis()[i][j];
+    for (int i = 0; i < 3; ++i) exact[static_cast<size_t>(9 + i)] = frame.getOrigin()[i];
+    const ColliderProxy::Seen now{exact, p.builtRevision, p.shapeScale, p.body, collider.gameObject()->layer()};
     p.unmoved = p.seenStep + 1 == step && p.seen == now;
     p.seen = now;
     p.seenStep = step;

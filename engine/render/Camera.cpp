@@ -5,16 +5,18 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyOrder.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
 
 Camera* Camera::main() {
-    for (GameObject* o : GameObject::FindGameObjectsWithTag("MainCamera"))
-        if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
-    return nullptr;
+    // The registered cameras: the first object tagged "MainCamera" in hierarchy order, its first camera.
+    return HierarchyOrder::First<Camera>(ComponentRegistry<Camera>::Of(EngineContext::Current().world()).items(),
+                                         [](const Camera& c) { return c.CompareTag("MainCamera"); });
 }
 
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }

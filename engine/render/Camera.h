@@ -33,6 +33,10 @@ public:
     Vector3 WorldToScreenPoint(const Vector3& worldPoint) const;
 
     static void Describe(TypeBuilder<Camera>& type);
+
+protected:
+    void Enlist() override { EnlistAs<Camera>(); }
+    void Delist() override { DelistAs<Camera>(); }
 };
 
 }  // namespace engine

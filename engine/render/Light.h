@@ -12,6 +12,10 @@ public:
     float intensity = 1;
 
     static void Describe(TypeBuilder<Light>& type);
+
+protected:
+    void Enlist() override { EnlistAs<Light>(); }
+    void Delist() override { DelistAs<Light>(); }
 };
 
 }  // namespace engine

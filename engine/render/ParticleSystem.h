@@ -57,6 +57,10 @@ private:
     bool playing_ = false;
     float owed_ = 0;        // fraction of a particle carried to the next frame
     float playedFor_ = 0;
+
+protected:
+    void Enlist() override { EnlistAs<ParticleSystem>(); }
+    void Delist() override { DelistAs<ParticleSystem>(); }
 };
 
 }  // namespace engine

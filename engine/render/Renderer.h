@@ -25,6 +25,10 @@ public:
 
 private:
     bool instanced_ = false;
+
+protected:
+    void Enlist() override { EnlistAs<Renderer>(); }
+    void Delist() override { DelistAs<Renderer>(); }
 };
 
 }  // namespace engine

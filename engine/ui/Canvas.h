@@ -15,6 +15,10 @@ public:
     Vector2 referenceResolution{1080, 1920};
 
     static void Describe(TypeBuilder<Canvas>& type);
+
+protected:
+    void Enlist() override { EnlistAs<Canvas>(); }
+    void Delist() override { DelistAs<Canvas>(); }
 };
 
 }  // namespace engine

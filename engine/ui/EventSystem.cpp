@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyOrder.h"
 #include "engine/core/World.h"
 #include "engine/input/InputQueue.h"
 #include "engine/math/Vec2.h"
@@ -28,18 +29,20 @@ namespace engine {
 
 namespace {
 
-// Live root canvases drawn over the screen, in drawing order (lowest sortingOrder first, then hierarchy order).
-std::vector<Canvas*> ScreenCanvases() {
-    std::vector<Canvas*> canvases;
-    for (Scene* scene : EngineContext::Current().world().loadedScenes())
-        for (GameObject* root : scene->roots())
-            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-                if (canvas->enabled() && canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay &&
-                    RectLayout::RootCanvas(*canvas) == canvas)
-                    canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return canvases;
+/// The enabled screen-space root canvas a graphic is drawn on, or none.
+const Canvas* OverlayOf(const Graphic& graphic) {
+    const Canvas* canvas = RectLayout::RootCanvas(graphic);
+    return canvas && canvas->enabled() && canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? canvas : nullptr;
+}
+
+/// Whether graphic `a` on canvas `ca` is drawn over graphic `b` on canvas `cb`: canvases are drawn by
+/// sortingOrder, then in hierarchy order, and a canvas's graphics in hierarchy order.
+bool DrawnOver(const Canvas& ca, const Graphic& a, const Canvas& cb, const Graphic& b) {
+    if (&ca != &cb) {
+        if (ca.sortingOrder != cb.sortingOrder) return ca.sortingOrder > cb.sortingOrder;
+        return HierarchyOrder::Before(cb, ca);
+    }
+    return HierarchyOrder::Before(b, a);
 }
 
 // A canvas switched off hides, and so shields from pointers, everything under it.
@@ -59,10 +62,10 @@ bool Contains(const std::vector<Ref<GameObject>>& objects, const GameObject* obj
     return std::any_of(objects.begin(), objects.end(), [object](const Ref<GameObject>& o) { return o.get() == object; });
 }
 
-std::vector<Ref<GameObject>> SelfAndAncestors(GameObject* object) {
-    std::vector<Ref<GameObject>> chain;
+/// The object and its ancestors, into a buffer kept by the caller.
+void SelfAndAncestors(GameObject* object, std::vector<Ref<GameObject>>& chain) {
+    chain.clear();
     for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject());
-    return chain;
 }
 
 }  // namespace
@@ -70,11 +73,18 @@ std::vector<Ref<GameObject>> SelfAndAncestors(GameObject* object) {
 EventSystem& EventSystem::current() { return EngineContext::Current().Get<EventSystem>(); }
 
 GameObject* EventSystem::Raycast(Vector2 screenPosition) const {
-    GameObject* hit = nullptr;
-    for (Canvas* canvas : ScreenCanvases())
-        for (Graphic* graphic : canvas->GetComponentsInChildren<Graphic>())
-            if (Hits(*graphic, screenPosition)) hit = graphic->gameObject();
-    return hit;
+    // The enlisted graphics, not a walk of the scene: only the few under the point are ordered.
+    const Graphic* top = nullptr;
+    const Canvas* topCanvas = nullptr;
+    for (const Graphic* graphic : ComponentRegistry<Graphic>::Of(EngineContext::Current().world()).items()) {
+        if (!Hits(*graphic, screenPosition)) continue;
+        const Canvas* canvas = OverlayOf(*graphic);
+        if (canvas && (!top || DrawnOver(*canvas, *graphic, *topCanvas, *top))) {
+            top = graphic;
+            topCanvas = canvas;
+        }
+    }
+    return top ? top->gameObject() : nullptr;
 }
 
 const PointerEventData* EventSystem::Pointer(int id) const {
@@ -173,8 +183,12 @@ void EventSystem::Scroll(PointerState& state, Vector2 position, Vector2 scrollDe
 }
 
 void EventSystem::UpdateHover(PointerEventData& d, GameObject* hit) {
-    const std::vector<Ref<GameObject>> entered = SelfAndAncestors(hit);
-    const std::vector<Ref<GameObject>> left = std::exchange(d.hovered, entered);
+    // Buffers kept from event to event: a pointer moving over the same objects allocates nothing.
+    std::vector<Ref<GameObject>>& entered = enteredBuffer_;
+    std::vector<Ref<GameObject>>& left = leftBuffer_;
+    SelfAndAncestors(hit, entered);
+    left.assign(d.hovered.begin(), d.hovered.end());
+    d.hovered.assign(entered.begin(), entered.end());
     d.pointerEnter = hit;
     for (const Ref<GameObject>& object : left)
         if (object && !Contains(entered, object.get()))

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/PointerInput.h"
+#include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -46,6 +47,8 @@ private:
     void BeginDragWhenFar(PointerState& state);
 
     std::map<int, PointerState> pointers_;
+    std::vector<Ref<GameObject>> enteredBuffer_;  // UpdateHover's, kept between events
+    std::vector<Ref<GameObject>> leftBuffer_;
 };
 
 }  // namespace engine

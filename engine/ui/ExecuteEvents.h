@@ -14,20 +14,26 @@ public:
     template <class H>
     using Method = void (H::*)(PointerEventData&);
 
-    /// Calls every live handler of kind H on the target; true if there was one.
+    /// Calls every live handler of kind H on the target; true if there was one. Components added by a
+    /// handler wait for the next event; none are removed before the end of the frame.
     template <class H>
     static bool Execute(GameObject* target, PointerEventData& data, Method<H> method) {
-        if (!target) return false;
-        const std::vector<H*> handlers = HandlersOn<H>(*target);
-        for (H* handler : handlers) (handler->*method)(data);
-        return !handlers.empty();
+        if (!target || !target->activeInHierarchy()) return false;
+        bool handled = false;
+        const size_t count = target->components().size();
+        for (size_t i = 0; i < count && i < target->components().size(); ++i)
+            if (H* handler = LiveHandler<H>(*target->components()[i])) {
+                (handler->*method)(data);
+                handled = true;
+            }
+        return handled;
     }
 
     /// The first object from `from` up to the root with a live handler of kind H, or none.
     template <class H>
     static GameObject* GetEventHandler(GameObject* from) {
         for (Transform* t = from ? from->transform() : nullptr; t; t = t->parent())
-            if (!HandlersOn<H>(*t->gameObject()).empty()) return t->gameObject();
+            if (HasHandler<H>(*t->gameObject())) return t->gameObject();
         return nullptr;
     }
 
@@ -41,15 +47,18 @@ public:
 
 private:
     template <class H>
-    static std::vector<H*> HandlersOn(const GameObject& object) {
-        std::vector<H*> out;
-        if (!object.activeInHierarchy()) return out;
-        for (const auto& component : object.components()) {
-            auto* handler = dynamic_cast<H*>(component.get());
-            const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-            if (handler && !component->destroyPending() && (!behaviour || behaviour->enabled())) out.push_back(handler);
-        }
-        return out;
+    static H* LiveHandler(Component& component) {
+        H* handler = ComponentCast<H>(&component);
+        if (!handler || component.destroyPending()) return nullptr;
+        const Behaviour* behaviour = component.AsBehaviour();
+        return !behaviour || behaviour->enabled() ? handler : nullptr;
+    }
+    template <class H>
+    static bool HasHandler(const GameObject& object) {
+        if (!object.activeInHierarchy()) return false;
+        for (const auto& component : object.components())
+            if (LiveHandler<H>(*component)) return true;
+        return false;
     }
 };
 

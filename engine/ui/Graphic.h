@@ -15,6 +15,10 @@ public:
     virtual bool drawsNothing() const { return false; }
 
     static void Describe(TypeBuilder<Graphic>& type);
+
+protected:
+    void Enlist() override { EnlistAs<Graphic>(); }
+    void Delist() override { DelistAs<Graphic>(); }
 };
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
+#include "engine/core/World.h"
 #include "game/combat/Unit.h"
 
 namespace {
@@ -27,7 +28,7 @@ bool UnitGrid::CellOf(const engine::Vector3& p, Cell& cell) const {
 void UnitGrid::Build(const std::vector<Unit*>& units, uint64_t version, float radius) {
     units_ = &units;
     version_ = version;
-    epoch_ = engine::Engine::Current().world().transformEpoch();
+    epoch_ = engine::EngineContext::Current().world().transformEpoch();
     cellSize_ = std::max(cellSize_, std::max(radius * kCellSlack, kMinimumCell));
     built_ = true;
     entries_.clear();
@@ -45,7 +46,7 @@ void UnitGrid::Build(const std::vector<Unit*>& units, uint64_t version, float ra
 const std::vector<size_t>& UnitGrid::Candidates(const std::vector<Unit*>& units, uint64_t version,
                                                 const engine::Vector3& point, float radius) {
     if (!built_ || units_ != &units || version_ != version || !(radius * kCellSlack <= cellSize_) ||
-        epoch_ != engine::Engine::Current().world().transformEpoch())
+        epoch_ != engine::EngineContext::Current().world().transformEpoch())
         Build(units, version, radius);
     found_.assign(anywhere_.begin(), anywhere_.end());
     Cell centre;

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyOrder.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -119,24 +120,24 @@ void GlRenderer::EndFrame() {
     window_.SwapBuffers();
 }
 
-void GlRenderer::Gather(GameObject& object, Scene3D& scene) const {
-    if (!object.activeInHierarchy()) return;
-    for (const auto& component : object.components()) {
-        if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()); renderer && renderer->enabled()) {
-            Scene3D::Item item{{}, object.transform()->localToWorldMatrix(), {}, object.layer()};
-            if (DrawnMesh(*renderer, item.mesh, item.color)) scene.items.push_back(std::move(item));
-        } else if (const auto* camera = dynamic_cast<const Camera*>(component.get()); camera && camera->enabled()) {
-            scene.cameras.push_back(camera);
-        } else if (const auto* light = dynamic_cast<const Light*>(component.get()); light && light->enabled()) {
-            if (!scene.light) scene.light = light;
-        } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get()); particles && particles->enabled()) {
-            scene.particleSystems.push_back(particles);
-        } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get());
-                   canvas && canvas->enabled() && RectLayout::RootCanvas(*canvas) == canvas) {
-            scene.canvases.push_back(canvas);  // nested canvases are drawn with their root
-        }
+void GlRenderer::Gather(Scene3D& scene) const {
+    // What registered itself, not a walk of the scene; the few cameras, lights and canvases are put in hierarchy
+    // order, meshes and particles are drawn in creation order (depth decides what is in front).
+    World& world = EngineContext::Current().world();
+    for (const Renderer* renderer : ComponentRegistry<Renderer>::Of(world).items()) {
+        Scene3D::Item item{{}, renderer->transform()->localToWorldMatrix(), {}, renderer->gameObject()->layer()};
+        if (DrawnMesh(*renderer, item.mesh, item.color)) scene.items.push_back(std::move(item));
     }
-    for (Transform* child : object.transform()->children()) Gather(*child->gameObject(), scene);
+    const auto& cameras = ComponentRegistry<Camera>::Of(world).items();
+    scene.cameras.assign(cameras.begin(), cameras.end());
+    std::sort(scene.cameras.begin(), scene.cameras.end(),
+              [](const Camera* a, const Camera* b) { return HierarchyOrder::Before(*a, *b); });
+    scene.light = HierarchyOrder::First<Light>(ComponentRegistry<Light>::Of(world).items(), [](const Light&) { return true; });
+    for (const ParticleSystem* particles : ComponentRegistry<ParticleSystem>::Of(world).items()) scene.particleSystems.push_back(particles);
+    for (const Canvas* canvas : ComponentRegistry<Canvas>::Of(world).items())
+        if (RectLayout::RootCanvas(*canvas) == canvas) scene.canvases.push_back(canvas);  // nested ones are drawn with their root
+    std::sort(scene.canvases.begin(), scene.canvases.end(),
+              [](const Canvas* a, const Canvas* b) { return HierarchyOrder::Before(*a, *b); });
 }
 
 void GlRenderer::Render() {
@@ -145,8 +146,7 @@ void GlRenderer::Render() {
     target_.Bind(scaled(Screen::width()), scaled(Screen::height()));
 
     Scene3D scene;
-    for (engine::Scene* s : EngineContext::Current().world().loadedScenes())
-        for (GameObject* root : s->roots()) Gather(*root, scene);
+    Gather(scene);
 
     glActiveTexture(GL_TEXTURE0);
     atlas_.Bind();

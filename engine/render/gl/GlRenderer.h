@@ -48,7 +48,7 @@ public:
 
 private:
     struct Scene3D;
-    void Gather(GameObject& object, Scene3D& scene) const;
+    void Gather(Scene3D& scene) const;
     void DrawView(const Scene3D& scene, const Camera& camera);
     void DrawMeshes(const Scene3D& scene, const Camera& camera);
     void DrawParticles(const Scene3D& scene, const Camera& camera);
