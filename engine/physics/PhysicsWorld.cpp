@@ -116,8 +116,8 @@ bool BoxesTouch(const btBoxShape& boxA, const btTransform& atA, const btBoxShape
 class OverlapCollector : public btBroadphaseAabbCallback {
 public:
     OverlapCollector(const btCollisionShape& shape, const btTransform& frame, const btCollisionObject* self,
-                     std::vector<Collider*>& found)
-        : shape_(shape), frame_(frame), self_(self), found_(found) {
+                     std::vector<Collider*>& found, btNodeStack& stack)
+        : shape_(shape), frame_(frame), self_(self), found_(found), stack_(stack) {
         found_.clear();
     }
 
@@ -154,11 +154,34 @@ public:
     }
 
 private:
+    /// Visits the parts of a compound whose boxes meet the tested shape's box.
+    struct PartVisitor : btDbvt::ICollide {
+        PartVisitor(OverlapCollector& c, const btCompoundShape& s, const btTransform& t) : collector(c), compound(s), at(t) {}
+        void Process(const btDbvtNode* leaf) override {
+            collector.TestPart(compound, leaf->dataAsInt, at);
+        }
+        OverlapCollector& collector;
+        const btCompoundShape& compound;
+        const btTransform& at;
+    };
+
+    void TestPart(const btCompoundShape& compound, int i, const btTransform& at) {
+        TestAgainst(*compound.getChildShape(i), at * compound.getChildTransform(i));
+    }
+
     void TestAgainst(const btCollisionShape& other, const btTransform& at) {
         if (other.isCompound()) {
             const auto& compound = static_cast<const btCompoundShape&>(other);
-            for (int i = 0; i < compound.getNumChildShapes(); ++i)
-                TestAgainst(*compound.getChildShape(i), at * compound.getChildTransform(i));
+            // A big raft has many parts: its own box tree picks those near the tested shape.
+            if (const btDbvt* tree = compound.getDynamicAabbTree(); tree && tree->m_root) {
+                btVector3 min, max;
+                shape_.getAabb(at.inverseTimes(frame_), min, max);
+                const btVector3 slack(kTouchDistance, kTouchDistance, kTouchDistance);
+                PartVisitor visit(*this, compound, at);
+                tree->collideTVNoStackAlloc(tree->m_root, btDbvtVolume::FromMM(min - slack, max + slack), stack_, visit);
+                return;
+            }
+            for (int i = 0; i < compound.getNumChildShapes(); ++i) TestPart(compound, i, at);
             return;
         }
         auto* collider = static_cast<Collider*>(other.getUserPointer());
@@ -192,6 +215,7 @@ private:
     const btTransform frame_;
     const btCollisionObject* self_;
     std::vector<Collider*>& found_;
+    btNodeStack& stack_;
     const Rigidbody* ownBody_ = nullptr;
     const btCollisionObject* ownBodyObject_ = nullptr;
     const std::vector<int64_t>* touching_ = nullptr;
@@ -226,7 +250,8 @@ PhysicsWorld::PhysicsWorld(World& world)
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get())) {
+      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get())),
+      partStack_(std::make_unique<btNodeStack>()) {
     dynamics_->setGravity(btVector3(0, 0, 0));  // each body gets its own (useGravity)
     dynamics_->setForceUpdateAllAabbs(false);   // statics and triggers are updated when they move
 }
@@ -536,7 +561,7 @@ void PhysicsWorld::FindTriggerPairs() {
         // side has moved (or is new): only those are tested again. Enabling, disabling, re-parenting, a
         // shape, scale, compound or layer change all count as moving.
         const bool unmoved = SameAsLastStep(*trigger, object.getWorldTransform(), triggerStep_) && p.touchingStep + 1 == triggerStep_;
-        OverlapCollector found(*object.getCollisionShape(), object.getWorldTransform(), &object, found_);
+        OverlapCollector found(*object.getCollisionShape(), object.getWorldTransform(), &object, found_, *partStack_);
         if (Rigidbody* own = p.body) found.SkipBody(own, own->proxy_.body.get());
         if (unmoved) found.Remember(&p.touching, triggerStep_);
         found.Run(*broadphase_);
@@ -571,7 +596,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
     Sync(false);
     const std::unique_ptr<btCollisionShape> box = BoxCollider::MakeBox(glm::abs(halfExtents));
     std::vector<Collider*> candidates;
-    OverlapCollector found(*box, bt::ToBt(center, orientation), nullptr, candidates);
+    OverlapCollector found(*box, bt::ToBt(center, orientation), nullptr, candidates, *partStack_);
     found.Run(*broadphase_);
     std::vector<Collider*> result;
     for (Collider* c : found.Sorted())

@@ -12,7 +12,10 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerTracker.h"
 
+template <typename T>
+class btAlignedObjectArray;
 class btBroadphaseInterface;
+struct btDbvtNode;
 class btTransform;
 class btCollisionDispatcher;
 class btCollisionObject;
@@ -100,6 +103,7 @@ private:
     uint64_t triggerStep_ = 0;
     std::vector<TriggerTracker::Pair> pairs_;  // kept from step to step, as are the buffers below
     std::vector<Collider*> found_;
+    std::unique_ptr<btAlignedObjectArray<const btDbvtNode*>> partStack_;  // for walks of compound box trees
     Vector3 gravity_{0, -9.81f, 0};
     bool queriesHitTriggers_ = true;
 };
