@@ -27,8 +27,11 @@ void Transform::MarkWorldDirty() {
 
 const Matrix4x4& Transform::World() const {
     if (!worldDirty_) return world_;
-    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                            glm::scale(Matrix4x4(1.0f), localScale_);
+    // translate * rotate * scale, composed directly: the same values the three matrix products give.
+    const Matrix4x4 rotation = glm::mat4_cast(localRotation_);
+    Matrix4x4 local;
+    for (int i = 0; i < 3; ++i) local[i] = rotation[i] * localScale_[i];
+    local[3] = glm::vec4(localPosition_, 1.0f);
     if (parent_) {
         world_ = parent_->World() * local;
         worldRotation_ = parent_->worldRotation_ * localRotation_;
