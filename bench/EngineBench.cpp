@@ -33,4 +33,16 @@ void BM_GameplaySceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplaySceneLoad)->Unit(benchmark::kMicrosecond);
 
+/// A fresh engine's first load of the "Gameplay" scene (every file read and parsed for the first time)
+/// and its first frame: the start-up of a run.
+void BM_FirstSceneLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Engine eng(BenchOptions());
+        eng.LoadScene("Gameplay");
+        eng.Step(1.0f / 60);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FirstSceneLoad)->Unit(benchmark::kMillisecond);
+
 }  // namespace

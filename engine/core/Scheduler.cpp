@@ -83,16 +83,18 @@ void Scheduler::Run(Entry& e) {
     } else {
         e.cancelled = true;
     }
-    auto call = e.call;  // the call may cancel its own entry
-    call();
+    // Entries live until Compact, after the whole run: the call may cancel its own entry or schedule
+    // others and still finish on a live object.
+    e.call();
 }
 
 void Scheduler::RunDue() {
     const uint64_t lastSerial = nextSerial_;
-    std::vector<Entry*> due;
+    std::vector<Entry*>& due = due_;  // kept from frame to frame; nothing here runs RunDue again
+    due.clear();
     for (auto& e : entries_)
         if (e->serial < lastSerial && Due(*e)) due.push_back(e.get());
-    std::stable_sort(due.begin(), due.end(), [](const Entry* a, const Entry* b) {
+    std::sort(due.begin(), due.end(), [](const Entry* a, const Entry* b) {  // serials are unique
         return a->due != b->due ? a->due < b->due : a->serial < b->serial;
     });
     for (Entry* e : due)

@@ -54,6 +54,7 @@ private:
 
     const TimeState& time_;
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<Entry*> due_;
     uint64_t nextSerial_ = 1;
 };
 

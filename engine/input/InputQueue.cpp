@@ -1,9 +1,12 @@
 #include "engine/input/InputQueue.h"
 
-#include <utility>
-
 namespace engine {
 
-std::vector<PointerInput> InputQueue::TakeAll() { return std::exchange(pending_, {}); }
+const std::vector<PointerInput>& InputQueue::TakeAll() {
+    // The two buffers trade places, so a frame's events cost no allocation once both have grown.
+    taken_.swap(pending_);
+    pending_.clear();
+    return taken_;
+}
 
 }  // namespace engine

@@ -22,11 +22,12 @@ public:
     }
     void Add(const PointerInput& event) { pending_.push_back(event); }
 
-    /// Hands over every waiting event and empties the queue.
-    std::vector<PointerInput> TakeAll();
+    /// Hands over every waiting event and empties the queue; the list stays valid until the next call.
+    const std::vector<PointerInput>& TakeAll();
 
 private:
     std::vector<PointerInput> pending_;
+    std::vector<PointerInput> taken_;
 };
 
 }  // namespace engine

@@ -251,9 +251,13 @@ PhysicsWorld::PhysicsWorld(World& world)
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get())),
+      triggerBroadphase_(std::make_unique<btDbvtBroadphase>()),
+      triggerWorld_(std::make_unique<btCollisionWorld>(dispatcher_.get(), triggerBroadphase_.get(), configuration_.get())),
       partStack_(std::make_unique<btNodeStack>()) {
     dynamics_->setGravity(btVector3(0, 0, 0));  // each body gets its own (useGravity)
-    dynamics_->setForceUpdateAllAabbs(false);   // statics and triggers are updated when they move
+    dynamics_->setForceUpdateAllAabbs(false);   // statics are updated when they move
+    // Triggers make no pairs: moving one only refits its box, with no search for new pairs.
+    static_cast<btDbvtBroadphase&>(*triggerBroadphase_).m_deferedcollide = true;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -396,7 +400,7 @@ void PhysicsWorld::SetRole(Collider& collider, ColliderRole role) {
     ColliderProxy& p = collider.proxy_;
     if (p.role == role) return;
     if (p.object && (p.role == ColliderRole::Static || p.role == ColliderRole::Trigger))
-        dynamics_->removeCollisionObject(p.object.get());
+        CollisionWorldOf(p.role).removeCollisionObject(p.object.get());
     p.role = role;
     p.poseStamp = ~uint64_t{0};
     if (role != ColliderRole::Static && role != ColliderRole::Trigger) return;
@@ -407,7 +411,7 @@ void PhysicsWorld::SetRole(Collider& collider, ColliderRole role) {
     p.object->setWorldTransform(WorldFrame(collider));
     if (role == ColliderRole::Trigger) {
         p.object->setCollisionFlags(p.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        dynamics_->addCollisionObject(p.object.get(), kTriggerGroup, 0);
+        triggerWorld_->addCollisionObject(p.object.get(), kTriggerGroup, 0);
     } else {
         p.object->setCollisionFlags(p.object->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
         dynamics_->addCollisionObject(p.object.get(), kStaticGroup, kBodyGroup);
@@ -488,15 +492,16 @@ void PhysicsWorld::PushStandalone(Collider& collider) {
     const uint64_t stamp = PoseStamp(collider.transform());
     if (stamp == p.poseStamp && p.builtRevision == p.shapeRevision) return;
     p.poseStamp = stamp;
+    btCollisionWorld& world = CollisionWorldOf(p.role);
     if (BuildShape(collider)) {
         // Cached contact algorithms refer to the old shape: re-add the object.
-        dynamics_->removeCollisionObject(p.object.get());
+        world.removeCollisionObject(p.object.get());
         p.object->setCollisionShape(p.shape.get());
         const bool trigger = p.role == ColliderRole::Trigger;
-        dynamics_->addCollisionObject(p.object.get(), trigger ? kTriggerGroup : kStaticGroup, trigger ? 0 : kBodyGroup);
+        world.addCollisionObject(p.object.get(), trigger ? kTriggerGroup : kStaticGroup, trigger ? 0 : kBodyGroup);
     }
     p.object->setWorldTransform(WorldFrame(collider));
-    dynamics_->updateSingleAabb(p.object.get());
+    world.updateSingleAabb(p.object.get());
 }
 
 // ---- stepping ----
@@ -565,6 +570,7 @@ void PhysicsWorld::FindTriggerPairs() {
         if (Rigidbody* own = p.body) found.SkipBody(own, own->proxy_.body.get());
         if (unmoved) found.Remember(&p.touching, triggerStep_);
         found.Run(*broadphase_);
+        found.Run(*triggerBroadphase_);
         const std::vector<Collider*>& touching = found.Sorted();
         p.touching.clear();
         for (Collider* other : touching) p.touching.push_back(other->GetInstanceID());
@@ -598,6 +604,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
     std::vector<Collider*> candidates;
     OverlapCollector found(*box, bt::ToBt(center, orientation), nullptr, candidates, *partStack_);
     found.Run(*broadphase_);
+    found.Run(*triggerBroadphase_);
     std::vector<Collider*> result;
     for (Collider* c : found.Sorted())
         if (Accepts(*c, layerMask, queryTriggers)) result.push_back(c);
@@ -609,13 +616,14 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     Sync(false);
     // An endless ray ends just past everything in the world, which keeps the hit fractions precise.
     btVector3 worldMin, worldMax;
-    broadphase_->getBroadphaseAabb(worldMin, worldMax);
+    WorldBox(worldMin, worldMax);
     const btVector3 origin = bt::ToBt(ray.origin);
     const float reach = (origin - worldMin).length() + (worldMax - worldMin).length() + 1;
     const float length = std::min(maxDistance, reach);
     if (!(length > 0)) return {};
     RayCollector collector;
     dynamics_->rayTest(origin, bt::ToBt(ray.origin + ray.direction * length), collector);
+    triggerWorld_->rayTest(origin, bt::ToBt(ray.origin + ray.direction * length), collector);
     std::vector<RaycastHit> hits;
     for (const RayCollector::Hit& h : collector.hits) {
         if (!Accepts(*h.collider, layerMask, queryTriggers)) continue;
@@ -626,6 +634,29 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
         return a.distance != b.distance ? a.distance < b.distance : a.collider->GetInstanceID() < b.collider->GetInstanceID();
     });
     return hits;
+}
+
+btCollisionWorld& PhysicsWorld::CollisionWorldOf(ColliderRole role) {
+    return role == ColliderRole::Trigger ? *triggerWorld_ : *dynamics_;
+}
+
+void PhysicsWorld::WorldBox(btVector3& min, btVector3& max) const {
+    bool any = false;
+    for (const btBroadphaseInterface* b : {broadphase_.get(), triggerBroadphase_.get()}) {
+        const auto& tree = static_cast<const btDbvtBroadphase&>(*b);
+        if (!tree.m_sets[0].m_root && !tree.m_sets[1].m_root) continue;  // empty: its box is a point at the origin
+        btVector3 bmin, bmax;
+        b->getBroadphaseAabb(bmin, bmax);
+        if (any) {
+            min.setMin(bmin);
+            max.setMax(bmax);
+        } else {
+            min = bmin;
+            max = bmax;
+            any = true;
+        }
+    }
+    if (!any) min = max = btVector3(0, 0, 0);
 }
 
 Bounds PhysicsWorld::BoundsOf(const Collider& collider) {

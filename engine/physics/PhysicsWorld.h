@@ -19,6 +19,8 @@ struct btDbvtNode;
 class btTransform;
 class btCollisionDispatcher;
 class btCollisionObject;
+class btCollisionWorld;
+class btVector3;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
@@ -30,7 +32,8 @@ class Rigidbody;
 class Transform;
 class World;
 
-/// The Bullet world of one engine. Rigidbodies and colliders register themselves while they take part;
+/// The Bullet world of one engine. Rigidbodies and colliders register themselves while they take part
+/// (colliders through Behaviour::Enlist, see engine/core/ComponentRegistry.h);
 /// each fixed step pushes what code moved, simulates exactly one step, writes body poses back to their
 /// transforms and dispatches trigger messages. Hierarchy changes (seen through World::structureVersion)
 /// re-sort colliders into compounds, statics and triggers.
@@ -83,6 +86,9 @@ private:
     void ApplyVelocityChanges(Rigidbody& body, float dt);
     void PullBodies();
     void FindTriggerPairs();
+    btCollisionWorld& CollisionWorldOf(ColliderRole role);
+    /// The box around everything in both broadphases.
+    void WorldBox(btVector3& min, btVector3& max) const;
     bool Accepts(const Collider& collider, int layerMask, QueryTriggerInteraction queryTriggers) const;
 
     World& objects_;
@@ -91,6 +97,10 @@ private:
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    // Trigger objects live in a collision world of their own: Bullet never pairs them, and keeping them out
+    // of the simulation's broadphase spares every moving trigger the search for new pairs.
+    std::unique_ptr<btBroadphaseInterface> triggerBroadphase_;
+    std::unique_ptr<btCollisionWorld> triggerWorld_;
 
     std::vector<Rigidbody*> bodies_;         // registered, in creation order
     std::vector<Collider*> colliders_;       // registered, in creation order

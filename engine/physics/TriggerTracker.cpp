@@ -24,7 +24,7 @@ TriggerTracker::Contact* TriggerTracker::Find(const Key& key) {
 void TriggerTracker::Update(const std::vector<Pair>& current) {
     next_.clear();
     for (const Pair& pair : current) next_.push_back({KeyOf(pair), pair});
-    std::stable_sort(next_.begin(), next_.end(), ByKey<Contact, Contact>);
+    std::sort(next_.begin(), next_.end(), ByKey<Contact, Contact>);  // equal keys name the same pair
     next_.erase(std::unique(next_.begin(), next_.end(), [](const Contact& x, const Contact& y) { return x.key == y.key; }), next_.end());
     // Both lists are in key order: one merge carries the entered sides over and finds the ended pairs.
     ended_.clear();

@@ -89,7 +89,7 @@ void Engine::Step(float dt) {
 
     world_.RunStarts();
     // After Start, so a touch in the first frame of a scene finds its handlers set up.
-    const std::vector<PointerInput> inputs = input_.TakeAll();
+    const std::vector<PointerInput>& inputs = input_.TakeAll();
     pointerPoll_.BeginFrame(inputs);
     eventSystem_->Process(inputs);
     FixedSteps();
