@@ -29,10 +29,12 @@ constexpr int kFloorSteps = 50;  // a simulated second
 
 void FrameMeter::Frame(engine::Engine& eng, Autopilot* pilot) {
     const uint64_t allocationsBefore = AllocationCount();
+    const uint64_t createdBefore = eng.world().createdCount();
     const double start = ThreadSeconds();
     GameFrame(eng, pilot);
     gameSeconds_ += ThreadSeconds() - start;
     allocations_ += AllocationCount() - allocationsBefore;
+    created_ += eng.world().createdCount() - createdBefore;
     ++frames_;
 }
 
@@ -52,6 +54,7 @@ void FrameMeter::Publish() {
     const double frames = static_cast<double>(frames_ > 0 ? frames_ : 1);
     state_.counters["frames_per_second"] = gameSeconds_ > 0 ? frames / gameSeconds_ : 0;
     state_.counters["allocations_per_frame"] = static_cast<double>(allocations_) / frames;
+    state_.counters["objects_created_per_frame"] = static_cast<double>(created_) / frames;
     if (rawSteps_ > 0 && rawSeconds_ > 0) {
         const double gamePerSimulatedSecond = gameSeconds_ / (frames * kFrame);
         const double rawPerSimulatedSecond = rawSeconds_ / (static_cast<double>(rawSteps_) * kPhysicsStep);

@@ -17,6 +17,7 @@ GameObject* World::CreateObject(const std::string& name, Scene* scene) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, name, scene));
     GameObject* object = owned.get();
     object->worldIndex_ = objects_.size();
+    ++createdCount_;
     objects_.push_back(std::move(owned));
     scene->roots_.push_back(object);
     auto transform = std::make_unique<Transform>();

@@ -62,6 +62,8 @@ public:
     void Clear();
 
     size_t objectCount() const { return objects_.size(); }
+    /// Game objects created since the world began (live or not).
+    uint64_t createdCount() const { return createdCount_; }
     /// The registry of one component kind (see ComponentRegistry.h).
     template <class T>
     ComponentRegistry<T>& Registry() {
@@ -121,6 +123,7 @@ private:
     uint64_t nextSerial_ = 1;
     uint64_t structureVersion_ = 0;
     uint64_t transformEpoch_ = 0;
+    uint64_t createdCount_ = 0;
     std::vector<std::shared_ptr<void>> registries_;  // by RegistrySlot
 };
 
