@@ -77,7 +77,6 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
-    world_.StructureChanged();
     if (!world_.building()) world_.Refresh(*this);
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 
 void Transform::Changed() {
     ++version_;
-    gameObject()->world_.TransformChanged();
+    gameObject()->world_.TransformChanged(*this);
     MarkWorldDirty();
 }
 
@@ -181,8 +181,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1);
         for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : 0;
     }
-    Changed();
-    world.StructureChanged();
+    Changed();  // the world notes the move; systems revisit the subtree
+    reparented_ = true;
     if (wasActive != object.activeInHierarchy() && !world.building()) world.Refresh(object);
 }
 

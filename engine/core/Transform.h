@@ -69,6 +69,8 @@ public:
 
     /// Bumped on every change of this transform's local pose or parent; physics uses it to notice moves.
     uint64_t version() const { return version_; }
+    /// While the world's change notes are taken: whether this transform's parent changed since it was noted.
+    bool reparented() const { return reparented_; }
 
 private:
     friend class GameObject;
@@ -92,6 +94,8 @@ private:
     mutable Vector3 worldScale_{1, 1, 1};
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
+    bool noted_ = false;       // waiting in the world's list of changed transforms
+    bool reparented_ = false;  // and its parent changed meanwhile
 };
 
 }  // namespace engine

@@ -26,6 +26,13 @@ GameObject* World::CreateObject(const std::string& name, Scene* scene) {
     return object;
 }
 
+void World::TransformChanged(Transform& t) {
+    ++transformEpoch_;
+    if (t.noted_) return;
+    t.noted_ = true;
+    changedTransforms_.push_back(t.Life());
+}
+
 void World::MoveToRoot(GameObject& object, Scene& scene) {
     RemoveRoot(object);
     object.scene_ = &scene;

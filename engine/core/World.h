@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -72,15 +73,15 @@ public:
         if (!registries_[slot]) registries_[slot] = std::make_shared<ComponentRegistry<T>>();
         return *std::static_pointer_cast<ComponentRegistry<T>>(registries_[slot]);
     }
-    /// Bumped whenever the hierarchy changes shape: a re-parenting or an activation change. Systems that
-    /// cache per-hierarchy data (the physics compound shapes) compare it to know when to look again;
-    /// components coming and going tell their systems themselves (OnEnable, OnDisable, OnDestroy).
-    uint64_t structureVersion() const { return structureVersion_; }
-    void StructureChanged() { ++structureVersion_; }
     /// Bumped whenever any transform's local pose or parent changes: equal values mean nothing in the
     /// world has moved in between (for caches of world positions).
     uint64_t transformEpoch() const { return transformEpoch_; }
-    void TransformChanged() { ++transformEpoch_; }
+    /// Called by a transform whose local pose or parent changed: bumps the epoch and notes the transform
+    /// (once until the notes are taken), so the physics world revisits only what changed.
+    void TransformChanged(Transform& t);
+    /// Calls `visit` with every noted transform still alive, and forgets the notes.
+    template <class Visit>
+    void TakeTransformChanges(Visit&& visit);
 
 private:
     struct StepEntry {
@@ -121,11 +122,25 @@ private:
     bool walking_ = false;
     int buildDepth_ = 0;
     uint64_t nextSerial_ = 1;
-    uint64_t structureVersion_ = 0;
     uint64_t transformEpoch_ = 0;
     uint64_t createdCount_ = 0;
+    std::vector<std::shared_ptr<LifeBlock>> changedTransforms_;
+    std::vector<std::shared_ptr<LifeBlock>> takenTransforms_;
     std::vector<std::shared_ptr<void>> registries_;  // by RegistrySlot
 };
+
+template <class Visit>
+void World::TakeTransformChanges(Visit&& visit) {
+    takenTransforms_.swap(changedTransforms_);
+    for (const std::shared_ptr<LifeBlock>& life : takenTransforms_) {
+        if (!life->target) continue;
+        auto& t = static_cast<Transform&>(*life->target);
+        t.noted_ = false;
+        visit(t);
+        t.reparented_ = false;
+    }
+    takenTransforms_.clear();
+}
 
 template <class T>
 ComponentRegistry<T>& ComponentRegistry<T>::Of(World& world) {

@@ -25,8 +25,13 @@ struct BodyProxy {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<Collider*> parts;  // solid colliders of the compound, in creation order
-    uint64_t partsStamp = ~uint64_t{0};  // local poses and parameters the compound was built from
+    std::vector<Collider*> riders; // trigger colliders under the body, in creation order
+    bool nested = false;           // under another body
+    size_t builtParts = 0;          // the first this many parts are in the compound as they are
+    bool partsChanged = false;      // a part moved, changed or left: the compound is built anew
     Vector3 scale{0, 0, 0};               // world scale the compound was built at
+    Vector3 builtOrigin{0, 0, 0};         // world pose of the body the compound was built at
+    Quaternion builtRotation{1, 0, 0, 0};
     uint64_t poseStamp = ~uint64_t{0};   // pose stamp of the transform when we last wrote or read it
     int depth = 0;                        // in the hierarchy: parents are written back first
 

@@ -14,7 +14,7 @@ void Collider::SetIsTrigger(bool value) {
     if (isTrigger_ == value) return;
     isTrigger_ = value;
     // Moves the collider between compound, static and trigger at the next sync.
-    if (proxy_.registered) EngineContext::Current().world().StructureChanged();
+    if (proxy_.registered) PhysicsWorld::Current().ShapeChanged(*this);
 }
 
 void Collider::SetCenter(const Vector3& value) {
@@ -22,8 +22,15 @@ void Collider::SetCenter(const Vector3& value) {
     ShapeChanged();
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    for (Transform* t = transform(); t; t = t->parent())
+void Collider::ShapeChanged() {
+    ++proxy_.shapeRevision;
+    if (proxy_.registered) PhysicsWorld::Current().ShapeChanged(*this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return BodyAbove(*transform()); }
+
+Rigidbody* Collider::BodyAbove(const Transform& from) {
+    for (const Transform* t = &from; t; t = t->parent())
         if (auto* body = t->gameObject()->GetComponent<Rigidbody>(); body && body->proxy_.registered) return body;
     return nullptr;
 }

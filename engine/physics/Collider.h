@@ -26,6 +26,8 @@ public:
 
     /// The nearest Rigidbody on this object or an ancestor, or nullptr for a static collider.
     Rigidbody* attachedRigidbody() const;
+    /// The nearest registered Rigidbody on the transform's object or an ancestor, or nullptr.
+    static Rigidbody* BodyAbove(const Transform& t);
     /// World-space bounding box; empty at the object's position while the collider takes no part.
     Bounds bounds() const;
 
@@ -40,7 +42,7 @@ protected:
     void Enlist() override;
     void Delist() override;
     /// Subclasses call it when a shape parameter changes, so the physics world rebuilds the shape.
-    void ShapeChanged() { ++proxy_.shapeRevision; }
+    void ShapeChanged();
 
 private:
     friend class PhysicsWorld;

@@ -30,6 +30,9 @@ struct ColliderProxy {
     uint64_t shapeRevision = 1;  // bumped by every change of the collider's own parameters
     uint64_t builtRevision = 0;
     uint64_t poseStamp = ~uint64_t{0};  // pose stamp of the last pose written to the standalone object
+    uint64_t partStamp = 0;             // of a compound part: its pose under the body and shape, as built
+    bool inCompound = false;            // of a compound part: its shape is in the body's compound
+    bool pushPending = false;           // of a standalone collider: its pose or shape may have changed
 
     // What the trigger overlap tests saw of this collider at the last trigger step it took part in: a
     // pair whose two sides look the same as one step before keeps that step's result.

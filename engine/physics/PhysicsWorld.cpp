@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -50,12 +51,22 @@ int Depth(const Transform* t) {
 }
 
 template <class T>
-void InsertByCreation(std::vector<T*>& list, T* item) {
-    const auto at = std::lower_bound(list.begin(), list.end(), item, [](const T* a, const T* b) {
-        return a->GetInstanceID() < b->GetInstanceID();
-    });
-    list.insert(at, item);
+bool ByCreation(const T* a, const T* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
 }
+
+template <class T>
+void InsertByCreation(std::vector<T*>& list, T* item) {
+    list.insert(std::lower_bound(list.begin(), list.end(), item, ByCreation<T>), item);
+}
+
+template <class T>
+void EraseByCreation(std::vector<T*>& list, T* item) {
+    const auto at = std::lower_bound(list.begin(), list.end(), item, ByCreation<T>);
+    if (at != list.end() && *at == item) list.erase(at);
+}
+
+
 
 /// The collider a query or contact result refers to: shapes carry their collider; a compound's child
 /// is found by index when the result names the compound itself.
@@ -296,7 +307,12 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     body.proxy_.registered = false;
     std::erase(bodies_, &body);
     std::erase(writeBackOrder_, &body);
-    for (Collider* c : body.proxy_.parts) c->proxy_.body = nullptr;
+    for (Collider* c : body.proxy_.parts) {
+        c->proxy_.body = nullptr;
+        c->proxy_.inCompound = false;
+    }
+    body.proxy_.builtParts = 0;
+    body.proxy_.riders.clear();
     for (Collider* c : colliders_)
         if (c->proxy_.body == &body) c->proxy_.body = nullptr;
     body.proxy_.parts.clear();
@@ -330,67 +346,159 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     collider.proxy_.registered = true;
     collider.proxy_.seenStep = collider.proxy_.touchingStep = 0;  // coming in counts as moving
     InsertByCreation(colliders_, &collider);
-    restructurePending_ = true;
+    arrivals_.push_back(&collider);  // given its role at the next sync
+}
+
+void PhysicsWorld::BodyActivationChanged() { restructurePending_ = true; }
+
+void PhysicsWorld::ShapeChanged(Collider& collider) {
+    if (collider.proxy_.registered) arrivals_.push_back(&collider);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     ColliderProxy& p = collider.proxy_;
     p.registered = false;
     p.seenStep = p.touchingStep = 0;
-    std::erase(colliders_, &collider);
-    std::erase(standalone_, &collider);
-    std::erase(triggers_, &collider);
-    Rigidbody* owner = p.role == ColliderRole::CompoundChild ? p.body : nullptr;
+    EraseByCreation(colliders_, &collider);
+    EraseByCreation(standalone_, &collider);
+    EraseByCreation(triggers_, &collider);
+    if (p.body && p.role != ColliderRole::CompoundChild) EraseByCreation(p.body->proxy_.riders, &collider);
+    std::erase(arrivals_, &collider);
+    if (std::exchange(p.pushPending, false)) std::erase(pushPending_, &collider);
+    if (p.role == ColliderRole::CompoundChild && p.body) DropPart(collider);
     SetRole(collider, ColliderRole::None);
-    // The compound must drop the shape now: the collider may be destroyed before the next sync.
-    if (owner) {
-        std::erase(owner->proxy_.parts, &collider);
-        RebuildCompound(*owner);
-    }
     p.body = nullptr;
-    restructurePending_ = true;
     tracker_.Remove(collider);
 }
 
 // ---- keeping Bullet in line with the scene ----
 
 void PhysicsWorld::Sync(bool stepping) {
-    if (restructurePending_ || objects_.structureVersion() != seenStructure_) Restructure();
+    TakeChanges();
+    if (restructurePending_) Restructure();
     for (Rigidbody* body : bodies_) {
-        BodyProxy& p = body->proxy_;
-        if (!p.inWorld) continue;
-        uint64_t stamp = 0;
-        for (Collider* c : p.parts) stamp = Mix(Mix(stamp, PoseStamp(c->transform(), body->transform())), c->proxy_.shapeRevision);
-        if (stamp != p.partsStamp || body->transform()->lossyScale() != p.scale) RebuildCompound(*body);
+        if (!body->proxy_.inWorld) continue;
+        UpdateCompound(*body);
         PushBody(*body, stepping);
     }
-    for (Collider* c : standalone_) PushStandalone(*c);
+    for (Collider* c : pushPending_) {
+        c->proxy_.pushPending = false;
+        PushStandalone(*c);
+    }
+    pushPending_.clear();
+}
+
+void PhysicsWorld::TakeChanges() {
+    // Only what changed since the last sync is looked at again, so the cost of a sync follows the
+    // changes, not the size of the world: a plate added to a big raft costs the same as to a small one.
+    objects_.TakeTransformChanges([this](Transform& t) {
+        // A body that moved (as every body does at every step) carries its parts along unchanged, only
+        // its triggers need their new pose; anything else may have changed what lies below it.
+        if (const Rigidbody* body = t.gameObject()->GetComponent<Rigidbody>();
+            body && body->proxy_.registered && !t.reparented() && !anyNested_) {
+            for (Collider* rider : body->proxy_.riders) MarkPush(*rider);
+            return;
+        }
+        Revisit(*t.gameObject());
+    });
+    takenArrivals_.swap(arrivals_);
+    for (Collider* c : takenArrivals_)
+        if (c->proxy_.registered) Reassess(*c);
+    takenArrivals_.clear();
+}
+
+void PhysicsWorld::Revisit(GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (auto* c = ComponentCast<Collider>(component.get())) {
+            if (c->proxy_.registered) Reassess(*c);
+        } else if (auto* body = ComponentCast<Rigidbody>(component.get())) {
+            // A body moved to another depth changes the order of writing poses back: look at everything.
+            if (body->proxy_.registered && body->proxy_.depth != Depth(body->transform())) restructurePending_ = true;
+        }
+    }
+    for (Transform* child : object.transform()->children()) Revisit(*child->gameObject());
+}
+
+uint64_t PhysicsWorld::PartStamp(const Collider& c, const Rigidbody& body) {
+    return Mix(PoseStamp(c.transform(), body.transform()), c.proxy_.shapeRevision);
+}
+
+ColliderRole PhysicsWorld::RoleOf(const Collider& c, const Rigidbody* body) {
+    return c.isTrigger() ? ColliderRole::Trigger : body ? ColliderRole::CompoundChild : ColliderRole::Static;
+}
+
+void PhysicsWorld::Reassess(Collider& c) {
+    ColliderProxy& p = c.proxy_;
+    Rigidbody* body = c.attachedRigidbody();
+    const ColliderRole role = RoleOf(c, body);
+    if (role != p.role || body != p.body) return Reassign(c, role, body);
+    if (role != ColliderRole::CompoundChild) return MarkPush(c);
+    if (p.inCompound && PartStamp(c, *body) != p.partStamp) body->proxy_.partsChanged = true;
+}
+
+void PhysicsWorld::Reassign(Collider& c, ColliderRole role, Rigidbody* body) {
+    ColliderProxy& p = c.proxy_;
+    if (p.role == ColliderRole::CompoundChild && p.body) {
+        DropPart(c);
+    } else if (p.role != ColliderRole::None) {
+        EraseByCreation(standalone_, &c);
+        EraseByCreation(triggers_, &c);
+        if (p.body) EraseByCreation(p.body->proxy_.riders, &c);
+    }
+    SetRole(c, role);
+    p.body = body;
+    if (body && role != ColliderRole::CompoundChild) InsertByCreation(body->proxy_.riders, &c);
+    if (role == ColliderRole::CompoundChild) {
+        std::vector<Collider*>& parts = body->proxy_.parts;
+        // The newest collider joins at the end: the compound can take it without being built anew.
+        if (!parts.empty() && c.GetInstanceID() < parts.back()->GetInstanceID()) body->proxy_.partsChanged = true;
+        InsertByCreation(parts, &c);
+        return;
+    }
+    InsertByCreation(standalone_, &c);
+    if (role == ColliderRole::Trigger) InsertByCreation(triggers_, &c);
+    MarkPush(c);
+}
+
+void PhysicsWorld::MarkPush(Collider& c) {
+    if (std::exchange(c.proxy_.pushPending, true)) return;
+    pushPending_.push_back(&c);
 }
 
 void PhysicsWorld::Restructure() {
-    seenStructure_ = objects_.structureVersion();
     restructurePending_ = false;
     std::map<Rigidbody*, std::vector<Collider*>> parts;
     standalone_.clear();
     triggers_.clear();
+    for (Rigidbody* body : bodies_) body->proxy_.riders.clear();
     for (Collider* c : colliders_) {
         Rigidbody* body = c->attachedRigidbody();
-        const ColliderRole role = c->isTrigger() ? ColliderRole::Trigger : body ? ColliderRole::CompoundChild : ColliderRole::Static;
+        const ColliderRole role = RoleOf(*c, body);
         SetRole(*c, role);
         c->proxy_.body = body;
         if (role == ColliderRole::CompoundChild) parts[body].push_back(c);
-        if (role != ColliderRole::CompoundChild) standalone_.push_back(c);
+        if (role != ColliderRole::CompoundChild) {
+            standalone_.push_back(c);
+            if (body) body->proxy_.riders.push_back(c);
+            MarkPush(*c);
+        }
         if (role == ColliderRole::Trigger) triggers_.push_back(c);
     }
     for (Rigidbody* body : bodies_) {
+        BodyProxy& p = body->proxy_;
         std::vector<Collider*>& wanted = parts[body];
-        if (wanted != body->proxy_.parts) {
-            body->proxy_.parts = std::move(wanted);
+        if (wanted != p.parts) {
+            p.parts = std::move(wanted);
             RebuildCompound(*body);
         }
+        for (const Collider* c : p.parts)
+            if (PartStamp(*c, *body) != c->proxy_.partStamp) p.partsChanged = true;
         SetInWorld(*body, body->gameObject()->activeInHierarchy());
-        body->proxy_.depth = Depth(body->transform());
+        p.depth = Depth(body->transform());
+        const Transform* parent = body->transform()->parent();
+        p.nested = parent && Collider::BodyAbove(*parent);
     }
+    anyNested_ = std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* b) { return b->proxy_.nested; });
     writeBackOrder_ = bodies_;
     std::stable_sort(writeBackOrder_.begin(), writeBackOrder_.end(),
                      [](const Rigidbody* a, const Rigidbody* b) { return a->proxy_.depth < b->proxy_.depth; });
@@ -437,27 +545,71 @@ bool PhysicsWorld::BuildShape(Collider& collider) {
     return true;
 }
 
+void PhysicsWorld::UpdateCompound(Rigidbody& rb) {
+    BodyProxy& p = rb.proxy_;
+    const Transform& t = *rb.transform();
+    if (!p.partsChanged && t.lossyScale() == p.scale) {
+        if (p.builtParts == p.parts.size()) return;
+        // New parts at the end of a body that has not moved since the compound was built: the compound
+        // a full build would make is this one with the new parts added, so they are just added.
+        if (t.position() == p.builtOrigin && t.rotation() == p.builtRotation) return AddNewParts(rb);
+    }
+    RebuildCompound(rb);
+}
+
+void PhysicsWorld::AddPart(btCompoundShape& compound, Collider& c, const Rigidbody& rb) {
+    const BodyProxy& p = rb.proxy_;
+    BuildShape(c);
+    const Transform& ct = *c.transform();
+    const Quaternion toLocal = glm::conjugate(p.builtRotation);
+    const Vector3 position = toLocal * (ct.TransformPoint(c.center()) - p.builtOrigin);
+    compound.addChildShape(bt::ToBt(position, toLocal * ct.rotation()), c.proxy_.shape.get());
+    c.proxy_.partStamp = PartStamp(c, rb);
+    c.proxy_.inCompound = true;
+}
+
 void PhysicsWorld::RebuildCompound(Rigidbody& rb) {
     BodyProxy& p = rb.proxy_;
     const Transform& t = *rb.transform();
-    const Vector3 origin = t.position();
-    const Quaternion toLocal = glm::conjugate(t.rotation());
+    p.builtOrigin = t.position();
+    p.builtRotation = t.rotation();
     auto compound = std::make_unique<btCompoundShape>();
-    uint64_t stamp = 0;
-    for (Collider* c : p.parts) {
-        BuildShape(*c);
-        const Transform& ct = *c->transform();
-        const Vector3 position = toLocal * (ct.TransformPoint(c->center()) - origin);
-        compound->addChildShape(bt::ToBt(position, toLocal * ct.rotation()), c->proxy_.shape.get());
-        stamp = Mix(Mix(stamp, PoseStamp(&ct, &t)), c->proxy_.shapeRevision);
-    }
+    for (Collider* c : p.parts) AddPart(*compound, *c, rb);
     const bool wasInWorld = p.inWorld;
     SetInWorld(rb, false);
     p.body->setCollisionShape(compound.get());
     p.compound = std::move(compound);
-    p.partsStamp = stamp;
+    p.builtParts = p.parts.size();
+    p.partsChanged = false;
     p.scale = t.lossyScale();
     ConfigureBody(rb);  // mass properties follow the new compound
+    SetInWorld(rb, wasInWorld);
+}
+
+void PhysicsWorld::DropPart(Collider& c) {
+    ColliderProxy& p = c.proxy_;
+    BodyProxy& owner = p.body->proxy_;
+    const auto at = std::lower_bound(owner.parts.begin(), owner.parts.end(), &c, ByCreation<Collider>);
+    if (at == owner.parts.end() || *at != &c) return;
+    const size_t index = static_cast<size_t>(at - owner.parts.begin());
+    owner.parts.erase(at);
+    if (index < owner.builtParts) {
+        --owner.builtParts;
+        owner.partsChanged = true;  // built anew at the next sync
+    }
+    // The compound must drop the shape now: the collider may be destroyed before the next sync.
+    if (p.inCompound) owner.compound->removeChildShape(p.shape.get());
+    p.inCompound = false;
+}
+
+void PhysicsWorld::AddNewParts(Rigidbody& rb) {
+    BodyProxy& p = rb.proxy_;
+    for (size_t i = p.builtParts; i < p.parts.size(); ++i) AddPart(*p.compound, *p.parts[i], rb);
+    p.builtParts = p.parts.size();
+    // As a full build does: out of the world and back, with the mass properties of the grown compound.
+    const bool wasInWorld = p.inWorld;
+    SetInWorld(rb, false);
+    ConfigureBody(rb);
     SetInWorld(rb, wasInWorld);
 }
 

@@ -19,6 +19,7 @@ struct btDbvtNode;
 class btTransform;
 class btCollisionDispatcher;
 class btCollisionObject;
+class btCompoundShape;
 class btCollisionWorld;
 class btVector3;
 class btDefaultCollisionConfiguration;
@@ -28,6 +29,7 @@ class btSequentialImpulseConstraintSolver;
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 class Transform;
 class World;
@@ -35,8 +37,9 @@ class World;
 /// The Bullet world of one engine. Rigidbodies and colliders register themselves while they take part
 /// (colliders through Behaviour::Enlist, see engine/core/ComponentRegistry.h);
 /// each fixed step pushes what code moved, simulates exactly one step, writes body poses back to their
-/// transforms and dispatches trigger messages. Hierarchy changes (seen through World::structureVersion)
-/// re-sort colliders into compounds, statics and triggers.
+/// transforms and dispatches trigger messages. A sync looks only at what changed since the last one (the
+/// world's transform change notes and new colliders), re-sorting those colliders into compounds, statics
+/// and triggers; bodies coming, going or changing activation make it look at all.
 class PhysicsWorld : public EngineSystem {
 public:
     explicit PhysicsWorld(World& world);
@@ -73,13 +76,32 @@ public:
     void ConfigureBody(Rigidbody& body);
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
+    /// A body came into or left the active hierarchy.
+    void BodyActivationChanged();
+    /// A registered collider's shape parameters (or its trigger flag) changed.
+    void ShapeChanged(Collider& collider);
 
 private:
     void Sync(bool stepping);
+    /// Looks again at what changed since the last sync: noted transforms' subtrees and new colliders.
+    void TakeChanges();
+    void Revisit(GameObject& object);
+    static ColliderRole RoleOf(const Collider& c, const Rigidbody* body);
+    /// What a compound part's place in its compound depends on: its pose under the body, and its shape.
+    static uint64_t PartStamp(const Collider& c, const Rigidbody& body);
+    void Reassess(Collider& c);
+    void Reassign(Collider& c, ColliderRole role, Rigidbody* body);
+    void MarkPush(Collider& c);
+    /// Everything again (bodies coming and going, activation changes).
     void Restructure();
     void SetRole(Collider& collider, ColliderRole role);
     void SetInWorld(Rigidbody& body, bool wanted);
+    void UpdateCompound(Rigidbody& body);
+    void AddPart(btCompoundShape& compound, Collider& c, const Rigidbody& body);
     void RebuildCompound(Rigidbody& body);
+    void AddNewParts(Rigidbody& body);
+    /// Takes a part out of its body's list and compound; the compound is built anew at the next sync.
+    void DropPart(Collider& c);
     bool BuildShape(Collider& collider);
     void PushBody(Rigidbody& body, bool stepping);
     void PushStandalone(Collider& collider);
@@ -107,8 +129,11 @@ private:
     std::vector<Collider*> standalone_;      // static and trigger colliders, in creation order
     std::vector<Collider*> triggers_;        // trigger colliders, in creation order
     std::vector<Rigidbody*> writeBackOrder_;  // bodies, parents before children
-    uint64_t seenStructure_ = ~uint64_t{0};
+    std::vector<Collider*> arrivals_;          // registered or reshaped since the last sync
+    std::vector<Collider*> takenArrivals_;
+    std::vector<Collider*> pushPending_;       // standalone colliders whose pose or shape may have changed
     bool restructurePending_ = true;
+    bool anyNested_ = false;  // a body under another body
     TriggerTracker tracker_;
     uint64_t triggerStep_ = 0;
     std::vector<TriggerTracker::Pair> pairs_;  // kept from step to step, as are the buffers below

@@ -67,6 +67,8 @@ Quaternion Rigidbody::rotation() const {
 
 void Rigidbody::Awake() { PhysicsWorld::Current().AddBody(*this); }
 void Rigidbody::OnDestroy() { PhysicsWorld::Current().RemoveBody(*this); }
+void Rigidbody::Enlist() { PhysicsWorld::Current().BodyActivationChanged(); }
+void Rigidbody::Delist() { PhysicsWorld::Current().BodyActivationChanged(); }
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {
     type.Base<Behaviour>()

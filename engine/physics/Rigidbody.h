@@ -55,6 +55,11 @@ public:
 
     static void Describe(TypeBuilder<Rigidbody>& type);
 
+protected:
+    // In the simulation while on an active object (registered from Awake to OnDestroy).
+    void Enlist() override;
+    void Delist() override;
+
 private:
     friend class Collider;
     friend class PhysicsWorld;
