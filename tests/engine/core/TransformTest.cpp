@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
@@ -78,4 +83,62 @@ TEST(Transform, HierarchyQueriesWalkDepthFirstInChildOrder) {
     EXPECT_EQ(root->transform()->GetChild(1), a->transform());
     EXPECT_EQ(b->GetComponentInParent<testsupport::Probe>()->label, "b");
     EXPECT_EQ(GameObject::Find("b1"), nullptr);  // inactive objects are not found
+}
+
+namespace {
+/// The world matrix of `t` composed from the local poses up the parent chain, with nothing cached.
+engine::Matrix4x4 ChainMatrix(const engine::Transform* t) {
+    engine::Matrix4x4 m(1.0f);
+    for (; t; t = t->parent()) {
+        const engine::Matrix4x4 local = glm::translate(engine::Matrix4x4(1.0f), t->localPosition()) *
+                                        glm::mat4_cast(t->localRotation()) * glm::scale(engine::Matrix4x4(1.0f), t->localScale());
+        m = local * m;
+    }
+    return m;
+}
+}  // namespace
+
+TEST(Transform, CachedWorldPoseFollowsEveryChangeAboveIt) {
+    // A three-level chain read once (so every level is cached), then one change somewhere above the
+    // grandchild: its world pose must be the one the parent chain gives now.
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* root, GameObject* middle, GameObject* leaf)> change;
+    };
+    const Case cases[] = {
+        {"root moved", [](GameObject* r, GameObject*, GameObject*) { r->transform()->SetPosition({3, -1, 7}); }},
+        {"root turned", [](GameObject* r, GameObject*, GameObject*) { r->transform()->SetRotation(Quat::Euler(10, 70, -20)); }},
+        {"root scaled", [](GameObject* r, GameObject*, GameObject*) { r->transform()->SetLocalScale({1, 3, 0.5f}); }},
+        {"middle moved locally", [](GameObject*, GameObject* m, GameObject*) { m->transform()->SetLocalPosition({0, 2, 0}); }},
+        {"middle re-parented, world pose kept",
+         [](GameObject*, GameObject* m, GameObject*) { m->transform()->SetParent(GameObject::Create("other")->transform()); }},
+        {"middle re-parented, local pose kept", [](GameObject*, GameObject* m, GameObject*) {
+             GameObject* other = GameObject::Create("other");
+             other->transform()->SetPosition({-5, 0, 5});
+             m->transform()->SetParent(other->transform(), false);
+         }},
+        {"middle to the root", [](GameObject*, GameObject* m, GameObject*) { m->transform()->SetParent(nullptr, false); }},
+        {"leaf itself moved", [](GameObject*, GameObject*, GameObject* l) { l->transform()->Translate({1, 1, 1}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine eng(testsupport::TestOptions());
+        GameObject* root = GameObject::Create("root");
+        GameObject* middle = GameObject::Create("middle");
+        GameObject* leaf = GameObject::Create("leaf");
+        middle->transform()->SetParent(root->transform(), false);
+        leaf->transform()->SetParent(middle->transform(), false);
+        root->transform()->SetPosition({1, 2, 3});
+        middle->transform()->SetLocalRotation(Quat::Euler(0, 45, 0));
+        middle->transform()->SetLocalScale({2, 2, 2});
+        leaf->transform()->SetLocalPosition({0, 0, 1});
+        (void)leaf->transform()->position();  // caches every level
+        c.change(root, middle, leaf);
+        const engine::Matrix4x4 expected = ChainMatrix(leaf->transform());
+        const engine::Matrix4x4 cached = leaf->transform()->localToWorldMatrix();
+        for (int col = 0; col < 4; ++col)
+            for (int row = 0; row < 4; ++row) EXPECT_NEAR(cached[col][row], expected[col][row], 1e-4f);
+        ExpectNear(leaf->transform()->position(), Vector3(expected[3]));
+        ExpectNear(leaf->transform()->InverseTransformPoint(Vector3(expected[3])), {0, 0, 0});
+    }
 }

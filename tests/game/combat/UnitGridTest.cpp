@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vec3.h"
+#include "engine/runtime/Engine.h"
+#include "game/combat/Unit.h"
+#include "game/combat/UnitGrid.h"
+#include "tests/support/TestEngine.h"
+
+using engine::Vector3;
+
+namespace {
+
+constexpr float kRadius = 12;
+
+/// The nearest-opponent rule over the given indices: the least distance, the first index among equals,
+/// and only within the radius. -1 when none is in reach.
+template <class Indices>
+int Nearest(const std::vector<Unit*>& units, const Indices& indices, const Vector3& at) {
+    float nearest = std::numeric_limits<float>::max();
+    int found = -1;
+    for (const size_t i : indices) {
+        const float d = engine::Vec3::Distance(at, units[i]->transform()->position());
+        if (d < nearest) {
+            nearest = d;
+            found = static_cast<int>(i);
+        }
+    }
+    return nearest < kRadius ? found : -1;
+}
+
+struct Crowd {
+    engine::Engine eng{testsupport::TestOptions()};
+    std::vector<Unit*> units;
+    UnitGrid grid;
+    uint64_t version = 1;
+
+    Unit* Add(const Vector3& p) {
+        engine::GameObject* o = engine::GameObject::Create("gunman");
+        o->transform()->SetPosition(p);
+        units.push_back(o->AddComponent<Unit>());  // no frame is stepped: Start never runs
+        ++version;
+        return units.back();
+    }
+    /// Whether the grid's candidates give the same answer as measuring everyone.
+    void ExpectSameAnswer(const Vector3& at) {
+        std::vector<size_t> everyone(units.size());
+        for (size_t i = 0; i < units.size(); ++i) everyone[i] = i;
+        const std::vector<size_t>& candidates = grid.Candidates(units, version, at, kRadius);
+        EXPECT_EQ(Nearest(units, candidates, at), Nearest(units, everyone, at)) << "at " << at.x << ", " << at.z;
+    }
+};
+
+}  // namespace
+
+TEST(UnitGrid, CandidatesGiveTheSameNearestOpponentAsMeasuringEveryone) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> placed;  // besides a random crowd
+    };
+    const float cell = kRadius * 1.001f;
+    const Case cases[] = {
+        {"random crowd", {}},
+        {"on cell borders", {{cell, 0, 0}, {-cell, 0, cell}, {2 * cell, 0, -2 * cell}, {0, 0, 0}}},
+        {"ties at the same distance", {{5, 0, 0}, {-5, 0, 0}, {0, 0, 5}, {5, 0, 0}}},
+        {"just inside and just outside the radius", {{kRadius - 1e-3f, 0, 0}, {0, 0, kRadius + 1e-3f}}},
+        {"far away and not a number",
+         {{1e12f, 0, 1e12f}, {std::numeric_limits<float>::quiet_NaN(), 0, 0}, {std::numeric_limits<float>::infinity(), 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Crowd crowd;
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> coordinate(-60, 60);
+        for (int i = 0; i < 150; ++i) crowd.Add({coordinate(random), coordinate(random) * 0.01f, coordinate(random)});
+        for (const Vector3& p : c.placed) crowd.Add(p);
+        for (const Vector3& p : c.placed) crowd.ExpectSameAnswer(p);
+        for (int i = 0; i < 200; ++i) crowd.ExpectSameAnswer({coordinate(random), 0, coordinate(random)});
+        // Movement after the grid was built: it must not answer from the old places.
+        for (size_t i = 0; i < crowd.units.size(); i += 3)
+            crowd.units[i]->transform()->Translate({coordinate(random) * 0.2f, 0, coordinate(random) * 0.2f});
+        for (int i = 0; i < 200; ++i) crowd.ExpectSameAnswer({coordinate(random), 0, coordinate(random)});
+    }
+}
