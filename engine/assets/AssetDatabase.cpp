@@ -71,8 +71,9 @@ GameObject* AssetDatabase::LoadPrefab(const std::string& path) {
 
 std::shared_ptr<DataAsset> AssetDatabase::LoadDataAsset(const std::string& path, std::type_index expected) {
     if (auto it = dataAssets_.find(path); it != dataAssets_.end()) {
-        if (std::type_index(typeid(*it->second)) != expected)
-            throw LoadError(path, "", "the asset is a " + types_.Get(typeid(*it->second)).name + ", not the expected type");
+        const DataAsset& loaded = *it->second;
+        if (std::type_index(typeid(loaded)) != expected)
+            throw LoadError(path, "", "the asset is a " + types_.Get(typeid(loaded)).name + ", not the expected type");
         return it->second;
     }
     const Json doc = ReadJson(path);

@@ -36,9 +36,10 @@ GameObject* ObjectCloner::CloneStructure(const GameObject& source, Scene& scene,
     ctx_.copies[&from] = &to;
     for (const auto& c : source.components()) {
         if (c.get() == &from) continue;
-        const TypeInfo* info = ctx_.types.Find(typeid(*c));
+        const Component& component = *c;
+        const TypeInfo* info = ctx_.types.Find(typeid(component));
         if (!info || !info->addComponent)
-            throw std::logic_error("cannot copy \"" + source.name() + "\": its component " + typeid(*c).name() +
+            throw std::logic_error("cannot copy \"" + source.name() + "\": its component " + typeid(component).name() +
                                    " is not a registered component type");
         ctx_.copies[c.get()] = info->addComponent(*copy);
     }

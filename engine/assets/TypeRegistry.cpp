@@ -88,9 +88,10 @@ Json TypeRegistry::Dump(const GameObject& object) const {
     Json components = Json::array();
     for (const auto& c : object.components()) {
         if (c.get() == object.transform()) continue;
-        const TypeInfo* info = Find(typeid(*c));
+        const auto& component = *c;
+        const TypeInfo* info = Find(typeid(component));
         Json item = Json::object();
-        item["type"] = info ? info->name : typeid(*c).name();
+        item["type"] = info ? info->name : typeid(component).name();
         if (info) info->WriteFields(info->fromComponent(c.get()), item, ctx);
         components.push_back(std::move(item));
     }
