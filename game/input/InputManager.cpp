@@ -1,6 +1,7 @@
 #include "game/input/InputManager.h"
 
 #include <array>
+#include <stdexcept>
 
 #include "engine/assets/TypeBuilder.h"
 #include "game/input/PointerEventTrigger.h"
@@ -19,6 +20,9 @@ constexpr std::array kAllKinds{
 
 void InputManager::Awake() {
     SceneSingleton<InputManager>::Awake();
+    if (Instance() != this) return;
+    if (!eventTrigger)
+        throw std::runtime_error("InputManager on \"" + name() + "\" has no eventTrigger: the touch hub cannot hear the screen");
     std::vector<PointerEventTrigger::Entry>& triggers = eventTrigger->triggers();
     triggers.clear();
     for (PointerEventTriggerType kind : kAllKinds) {

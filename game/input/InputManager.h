@@ -18,13 +18,18 @@ class TouchPad;
 /// element, and the main touch pad.
 class InputManager : public SceneSingleton<InputManager> {
 public:
-    /// A subscription point for one kind of pointer event.
+    /// A subscription point for one kind of pointer event. The dispatcher's events drop it once it is
+    /// gone (its life token expires with it).
     class Entry {
     public:
         engine::Event<engine::PointerEventData&> callback;
         void OnTrigger(engine::PointerEventData& eventData) {
             if (callback.ListenerCount() > 0) callback.Invoke(eventData);
         }
+        std::weak_ptr<const void> LifeToken() const { return token_; }
+
+    private:
+        std::shared_ptr<const bool> token_ = std::make_shared<const bool>(true);
     };
 
     engine::Ref<TouchPad> mainTouchPad;
@@ -34,7 +39,8 @@ public:
     TouchPad* MainTouchPad() const { return mainTouchPad.get(); }
     Entry& operator[](PointerEventTriggerType eventId) { return *inputTriggers.at(eventId); }
 
-    /// Registers the instance and rebuilds the dispatcher's entries, one per kind.
+    /// Registers the instance and rebuilds the dispatcher's entries, one per kind. A refused duplicate
+    /// touches nothing before it goes. Throws when there is no dispatcher to hook.
     void Awake() override;
 
     static void Describe(engine::TypeBuilder<InputManager>& type);

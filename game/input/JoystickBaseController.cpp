@@ -1,5 +1,7 @@
 #include "game/input/JoystickBaseController.h"
 
+#include <stdexcept>
+
 #include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -28,7 +30,11 @@ void JoystickBaseController::Awake() { Cull(true); }
 void JoystickBaseController::Start() {
     Radius_ = RectLayout::ScaleFactorOf(*rectTransform) * rectTransform->sizeDelta.y * 0.5f;
     SqrRadius_ = Radius_ * Radius_;
-    Orbel::InputSystem::InputManager::Instance()->MainTouchPad()->SetRadius(Radius_);
+    const auto* hub = Orbel::InputSystem::InputManager::Instance();
+    if (!hub || !hub->MainTouchPad())
+        throw std::runtime_error("JoystickBaseController on \"" + name() +
+                                 "\" needs an InputManager with a mainTouchPad in the scene");
+    hub->MainTouchPad()->SetRadius(Radius_);
 }
 
 void JoystickBaseController::Describe(engine::TypeBuilder<JoystickBaseController>& type) {

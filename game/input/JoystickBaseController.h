@@ -29,6 +29,7 @@ public:
     void Move(engine::Vector2 position);
 
     void Awake() override;
+    /// Measures the ring and gives its radius to the hub's main touch pad; throws when the scene has none.
     void Start() override;
 
     static void Describe(engine::TypeBuilder<JoystickBaseController>& type);

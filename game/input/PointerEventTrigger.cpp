@@ -10,12 +10,12 @@ std::vector<PointerEventTrigger::Entry>& PointerEventTrigger::delegates() {
 }
 
 void PointerEventTrigger::Execute(PointerEventTriggerType id, engine::PointerEventData& eventData) {
-    const size_t count = delegates().size();
-    for (size_t i = 0; i < count; ++i) {
-        // The callback is held by pointer, so it stays put even if a listener adds entries meanwhile.
-        PointerTriggerEvent* callback = (*m_Delegates)[i].eventID == id ? (*m_Delegates)[i].callback.get() : nullptr;
-        if (callback) callback->Invoke(eventData);
-    }
+    std::vector<std::weak_ptr<PointerTriggerEvent>> due;
+    for (const Entry& entry : delegates())
+        if (entry.eventID == id) due.push_back(entry.callback);
+    // An entry's event lives while its list holds it, and through its own raise.
+    for (const auto& weak : due)
+        if (const std::shared_ptr<PointerTriggerEvent> callback = weak.lock()) callback->Invoke(eventData);
 }
 
 void PointerEventTrigger::Describe(engine::TypeBuilder<PointerEventTrigger>& type) { type.Base<engine::Behaviour>(); }

@@ -40,7 +40,7 @@ public:
     /// One kind of event and what to call for it.
     struct Entry {
         PointerEventTriggerType eventID = PointerEventTriggerType::PointerClick;
-        std::unique_ptr<PointerTriggerEvent> callback = std::make_unique<PointerTriggerEvent>();
+        std::shared_ptr<PointerTriggerEvent> callback = std::make_shared<PointerTriggerEvent>();
     };
 
     std::vector<Entry>& triggers() { return delegates(); }
@@ -63,7 +63,8 @@ public:
     static void Describe(engine::TypeBuilder<PointerEventTrigger>& type);
 
 private:
-    /// Raises the callback of every entry of this kind, in list order, among the entries present at the start.
+    /// Raises the callback of every entry of this kind, in list order, among the entries present at the
+    /// start and not removed meanwhile; listeners may change the list in any way.
     void Execute(PointerEventTriggerType id, engine::PointerEventData& eventData);
 
     std::unique_ptr<std::vector<Entry>> m_Delegates;  // created on first access

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/crossinput/CrossPlatformInputManager.h"
 #include "engine/runtime/Engine.h"
@@ -122,6 +126,19 @@ TEST_F(TouchPadTest, HubEntriesHearTheirOwnKindOfEvent) {
                                         Kind::PointerEnter, Kind::Scroll}));
 }
 
+TEST_F(TouchPadTest, ARefusedSecondHubLeavesTheFirstOneHearing) {
+    InputManager* first = InputManager::Instance();
+    const engine::Ref<InputManager> second = engine::Instantiate(first);
+    eng.Step(kFrame);  // the refused copy goes at the end of the frame
+    EXPECT_FALSE(second);
+    EXPECT_EQ(InputManager::Instance(), first);
+    int presses = 0;
+    (*first)[PointerEventTriggerType::PointerDown].callback.AddListener([&](engine::PointerEventData&) { ++presses; });
+    Send(&engine::InputQueue::PointerDown, 0, kPress);
+    Send(&engine::InputQueue::PointerUp, 0, kPress);
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(TouchPadTest, KnobFollowsTheFingerWithinTheRing) {
     auto* knobRenderer = knob->renderer.get();
     auto* ringRenderer = ring->renderer.get();
@@ -147,6 +164,42 @@ TEST_F(TouchPadTest, KnobFollowsTheFingerWithinTheRing) {
     Send(&engine::InputQueue::PointerUp, 0, kPress);
     EXPECT_EQ(knobRenderer->GetAlpha(), 0);
     EXPECT_EQ(ringRenderer->GetAlpha(), 0);
+}
+
+// The ring alone, or with a hub that lacks a part; each is a broken scene that names what is missing.
+TEST(JoystickRing, WithoutAHubToTellItsRadiusIsAClearError) {
+    const std::string ring = R"({"id":1,"name":"Canvas","components":[{"type":"Canvas","referenceResolution":[1080,1920]}]},
+        {"id":3,"name":"Ring","parent":1,"components":[{"type":"RectTransform","sizeDelta":[400,400]},{"type":"CanvasRenderer"},
+         {"type":"JoystickBaseController","renderer":3,"rectTransform":3}]})";
+    const std::string touchArea = R"({"id":2,"name":"TouchArea","parent":1,"components":[{"type":"RectTransform"},
+         {"type":"PointerEventTrigger"}]})";
+    struct Case {
+        const char* name;
+        std::string extraObjects;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no hub", "", "JoystickBaseController on \"Ring\" needs an InputManager with a mainTouchPad"},
+        {"a hub without its touch pad", touchArea + R"(,{"id":5,"name":"Hub","components":[{"type":"InputManager","eventTrigger":2}]})",
+         "JoystickBaseController on \"Ring\" needs an InputManager with a mainTouchPad"},
+        {"a hub without its dispatcher", touchArea + R"(,{"id":5,"name":"Hub","components":[{"type":"InputManager"}]})",
+         "InputManager on \"Hub\" has no eventTrigger"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        std::filesystem::create_directories(dir.path() + "/scenes");
+        std::ofstream(dir.path() + "/scenes/Ring.scene.json")
+            << R"({"objects":[)" << ring << (c.extraObjects.empty() ? "" : ",") << c.extraObjects << "]}";
+        engine::Engine eng(testsupport::TestOptions(dir.path()));
+        try {
+            eng.LoadScene("Ring");
+            eng.Step(1.0f / 60);
+            FAIL() << "played a joystick without its hub";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
