@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/HierarchyReader.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
@@ -34,11 +35,7 @@ Json AssetDatabase::ReadJson(const std::string& path) const {
     if (!in) throw LoadError(path, "", "cannot open " + file.string());
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        throw LoadError(path, "byte " + std::to_string(e.byte), "malformed JSON (" + std::string(e.what()) + ")");
-    }
+    return JsonText::Parse(text.str(), path);
 }
 
 GameObject* AssetDatabase::LoadPrefab(const std::string& path) {

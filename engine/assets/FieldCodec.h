@@ -9,6 +9,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/FieldContext.h"
+#include "engine/assets/NumberReader.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -38,7 +39,8 @@ struct FieldCodec {
             ctx.Fail("expected an array of " + std::to_string(n) + " numbers");
         for (int i = 0; i < n; ++i) {
             if (!j[static_cast<size_t>(i)].is_number()) ctx.Fail("expected an array of numbers");
-            out[i] = j[static_cast<size_t>(i)].template get<float>();
+            ReadScope scope(ctx, std::to_string(i));
+            out[i] = NumberReader::Real<float>(j[static_cast<size_t>(i)], ctx);
         }
     }
 
@@ -47,17 +49,11 @@ struct FieldCodec {
             if (!j.is_boolean()) ctx.Fail("expected true or false");
             m = j.get<bool>();
         } else if constexpr (std::is_enum_v<M>) {
-            if (!j.is_number_integer()) ctx.Fail("expected an integer");
-            m = static_cast<M>(j.get<int64_t>());
+            m = static_cast<M>(NumberReader::Integer<std::underlying_type_t<M>>(j, ctx));
         } else if constexpr (std::is_integral_v<M>) {
-            if (!j.is_number_integer()) ctx.Fail("expected an integer");
-            const auto v = j.get<int64_t>();
-            if (v < static_cast<int64_t>(std::numeric_limits<M>::min()) || v > static_cast<int64_t>(std::numeric_limits<M>::max()))
-                ctx.Fail("integer out of range");
-            m = static_cast<M>(v);
+            m = NumberReader::Integer<M>(j, ctx);
         } else if constexpr (std::is_floating_point_v<M>) {
-            if (!j.is_number()) ctx.Fail("expected a number");
-            m = j.get<M>();
+            m = NumberReader::Real<M>(j, ctx);
         } else if constexpr (std::is_same_v<M, std::string>) {
             if (!j.is_string()) ctx.Fail("expected a string");
             m = j.get<std::string>();
@@ -77,9 +73,9 @@ struct FieldCodec {
             if (!j.is_array() || j.size() != 4) ctx.Fail("expected [r, g, b, a] with 0..255 channels");
             uint8_t* channels[4] = {&m.r, &m.g, &m.b, &m.a};
             for (size_t i = 0; i < 4; ++i) {
-                if (!j[i].is_number_integer() || j[i].get<int>() < 0 || j[i].get<int>() > 255)
-                    ctx.Fail("expected [r, g, b, a] with 0..255 channels");
-                *channels[i] = static_cast<uint8_t>(j[i].get<int>());
+                if (!j[i].is_number_integer()) ctx.Fail("expected [r, g, b, a] with 0..255 channels");
+                ReadScope scope(ctx, std::to_string(i));
+                *channels[i] = NumberReader::Integer<uint8_t>(j[i], ctx);
             }
         } else if constexpr (IsRef<M>::value) {
             m = ReadRef<typename IsRef<M>::Target>(j, ctx);
@@ -111,8 +107,9 @@ struct FieldCodec {
         GameObject* object = nullptr;
         if (j.is_number_integer()) {
             if (!ctx.resolveId) ctx.Fail("object ids can only be used in scene and prefab files");
-            object = ctx.resolveId(j.get<int64_t>());
-            if (!object) ctx.Fail("no object with id " + std::to_string(j.get<int64_t>()) + " in this file");
+            const int64_t id = NumberReader::Integer<int64_t>(j, ctx);
+            object = ctx.resolveId(id);
+            if (!object) ctx.Fail("no object with id " + std::to_string(id) + " in this file");
         } else if (j.is_string()) {
             object = LoadPrefabForField(ctx, j.get<std::string>());
         } else {

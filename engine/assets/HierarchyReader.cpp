@@ -43,8 +43,9 @@ std::vector<GameObject*> HierarchyReader::Read(const Json& objects, Scene& scene
         ReadScope at(ctx_, std::to_string(i));
         ReadScope key(ctx_, "parent");
         if (!entry["parent"].is_number_integer()) ctx_.Fail("expected the id of an object in this file");
-        GameObject* parent = ctx_.resolveId(entry["parent"].get<int64_t>());
-        if (!parent) ctx_.Fail("no object with id " + std::to_string(entry["parent"].get<int64_t>()) + " in this file");
+        const int64_t parentId = NumberReader::Integer<int64_t>(entry["parent"], ctx_);
+        GameObject* parent = ctx_.resolveId(parentId);
+        if (!parent) ctx_.Fail("no object with id " + std::to_string(parentId) + " in this file");
         if (parent->transform()->IsChildOf(created[i]->transform())) ctx_.Fail("the parent chain loops");
         created[i]->transform()->SetParent(parent->transform(), false);
     }
@@ -67,7 +68,10 @@ GameObject* HierarchyReader::CreateEntry(const Json& entry, Scene& scene) {
     for (const auto& [key, value] : entry.items())
         if (!kObjectKeys.count(key)) ctx_.Fail("unknown key \"" + key + "\"");
     if (!entry.contains("id") || !entry["id"].is_number_integer()) ctx_.Fail("every object needs an integer \"id\"");
-    const int64_t id = entry["id"].get<int64_t>();
+    const int64_t id = [&] {
+        ReadScope scope(ctx_, "id");
+        return NumberReader::Integer<int64_t>(entry["id"], ctx_);
+    }();
     if (ids_.count(id)) ctx_.Fail("id " + std::to_string(id) + " is used twice");
 
     GameObject* object = nullptr;

@@ -106,6 +106,10 @@ TEST_P(LoadErrors, NameTheFileTheLocationAndTheReason) {
     std::filesystem::create_directories(dir.path() + "/prefabs");
     std::ofstream(dir.path() + "/scenes/Bad.scene.json") << GetParam().scene;
     std::ofstream(dir.path() + "/prefabs/Loop.prefab.json") << R"({"objects":[{"id":1,"prefab":"prefabs/Loop.prefab.json"}]})";
+    std::ofstream(dir.path() + "/prefabs/Huge.prefab.json") << R"({"objects":[{"id":1,"scale":[1,1,1e999]}]})";
+    std::filesystem::create_directories(dir.path() + "/materials");
+    std::ofstream(dir.path() + "/materials/Bright.material.json")
+        << R"({"type":"Material","colors":[{"name":"_BaseColor","value":[1,1,1e39,1]}]})";
     Engine eng(testsupport::TestOptions(dir.path()));
     try {
         eng.LoadScene("Bad");
@@ -133,7 +137,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"prefab inside itself", R"({"objects":[{"id":1,"prefab":"prefabs/Loop.prefab.json"}]})",
                 "the prefab contains itself"},
         BadFile{"duplicate id", R"({"objects":[{"id":1},{"id":1}]})", "at /objects/1: id 1 is used twice"},
-        BadFile{"parent loop", R"({"objects":[{"id":1,"parent":2},{"id":2,"parent":1}]})", "the parent chain loops"}),
+        BadFile{"parent loop", R"({"objects":[{"id":1,"parent":2},{"id":2,"parent":1}]})", "the parent chain loops"},
+        // Numbers that do not fit their field, and numbers too large for any.
+        BadFile{"float too large", R"({"objects":[{"id":1,"components":[{"type":"Rigidbody","mass":1e39}]}]})",
+                "at /objects/0/components/0/mass: the number 1e+39 is too large for this field"},
+        BadFile{"float rounding to zero", R"({"objects":[{"id":1,"components":[{"type":"SphereCollider","radius":1e-50}]}]})",
+                "at /objects/0/components/0/radius: the number 1e-50 is too small for this field"},
+        BadFile{"vector element too large", R"({"objects":[{"id":1,"position":[0,-3.5e38,0]}]})",
+                "at /objects/0/position/1: the number -3.5e+38 is too large"},
+        BadFile{"integer field too large", R"({"objects":[{"id":1,"layer":4294967296}]})",
+                "at /objects/0/layer: the integer 4294967296 is out of range (-2147483648..2147483647)"},
+        BadFile{"integer written as a huge float", R"({"objects":[{"id":1,"components":[{"type":"CapsuleCollider","direction":1e20}]}]})",
+                "at /objects/0/components/0/direction: the integer 1e+20 is out of range"},
+        BadFile{"id beyond 64 signed bits", R"({"objects":[{"id":18446744073709551615}]})",
+                "at /objects/0/id: the integer 18446744073709551615 is out of range"},
+        BadFile{"1e999 in the scene", R"({"objects":[{"id":1,"components":[{"type":"SphereCollider","radius":1e999}]}]})",
+                "scenes/Bad.scene.json: at /objects/0/components/0/radius: a number too large for any field"},
+        BadFile{"-1e999 in an array", R"({"objects":[{"id":1,"position":[1,-1e999,0]}]})",
+                "scenes/Bad.scene.json: at /objects/0/position/1: a number too large for any field"},
+        BadFile{"1e999 in a prefab", R"({"objects":[{"id":1,"prefab":"prefabs/Huge.prefab.json"}]})",
+                "prefabs/Huge.prefab.json: at /objects/0/scale/2: a number too large for any field"},
+        BadFile{"1e999 at the top", "1e999", "scenes/Bad.scene.json: at byte 5: a number too large for any field"},
+        BadFile{"a data asset's number too large",
+                R"({"objects":[{"id":1,"components":[{"type":"MeshRenderer","sharedMaterials":["materials/Bright.material.json"]}]}]})",
+                "materials/Bright.material.json: at /colors/0/value/2: the number 1e+39 is too large"}),
     [](const ::testing::TestParamInfo<BadFile>& info) {
         std::string name = info.param.what;
         for (char& c : name)
