@@ -3,6 +3,7 @@
 if(FLOTILLA_TESTS)
   file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
   list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/fixtures/")  # data for the tests, some of it C++ text
+  list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/fuzz/")  # the fuzz target has a main of its own
   add_executable(flotilla_tests ${TEST_SOURCES})
   # The window and sound tests drive SDL themselves (synthetic events) besides the engine's libraries.
   target_link_libraries(flotilla_tests PRIVATE flotilla_app flotilla_window flotilla_sound SDL2::SDL2
@@ -53,6 +54,7 @@ endif()
 
 if(FLOTILLA_BENCH)
   file(GLOB_RECURSE BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
+  list(FILTER BENCH_SOURCES EXCLUDE REGEX "/bench/soak/")  # the soak run has a main of its own
   add_executable(flotilla_bench ${BENCH_SOURCES})
   target_link_libraries(flotilla_bench PRIVATE flotilla_app benchmark::benchmark benchmark::benchmark_main)
   # The benchmarks step a plain Bullet world beside the game's, for the floor under the engine.

@@ -50,16 +50,8 @@ GameObject* AssetDatabase::LoadPrefab(const std::string& path) {
 
     const Json doc = ReadJson(path);
     if (!doc.is_object() || !doc.contains("objects")) throw LoadError(path, "", "a prefab file needs an \"objects\" list");
-    HierarchyReader reader(world(), *this, types_, path);
     World& w = world();
-    w.BeginBuild();
-    std::vector<GameObject*> roots;
-    try {
-        roots = reader.Read(doc["objects"], w.templateScene());
-    } catch (...) {
-        w.AbortBuild();
-        throw;
-    }
+    const std::vector<GameObject*> roots = ReadHierarchy(path, doc["objects"], w, w.templateScene());
     w.EndBuild({});
     if (roots.size() != 1) throw LoadError(path, "/objects", "a prefab has exactly one object without a parent");
     prefabs_[path] = roots.front();
@@ -89,31 +81,51 @@ std::shared_ptr<DataAsset> AssetDatabase::LoadDataAsset(const std::string& path,
     return asset;
 }
 
-void AssetDatabase::LoadScene(const std::string& name, World& w) {
-    const std::string path = ScenePath(name);
+std::vector<GameObject*> AssetDatabase::ReadHierarchy(const std::string& path, const Json& objects, World& w, Scene& scene) {
+    HierarchyReader reader(w, *this, types_, path);
+    w.BeginBuild();
+    try {
+        return reader.Read(objects, scene);
+    } catch (...) {
+        w.AbortBuild();
+        throw;
+    }
+}
+
+const Json& AssetDatabase::SceneDocument(const std::string& path) {
     auto cached = scenes_.find(path);  // a scene is read once, however often it is loaded again
     if (cached == scenes_.end()) cached = scenes_.emplace(path, ReadJson(path)).first;
     const Json& doc = cached->second;
     if (!doc.is_object() || !doc.contains("objects")) throw LoadError(path, "", "a scene file needs an \"objects\" list");
     for (const auto& [key, value] : doc.items())
         if (key != "objects" && key != "renderSettings") throw LoadError(path, "/" + key, "unknown key");
-    if (doc.contains("renderSettings")) {
-        ReadContext ctx{types_, this, path, {"renderSettings"}, {}};
-        if (!doc["renderSettings"].is_object()) ctx.Fail("expected an object");
-        RenderSettingsData settings;
-        types_.Get(typeid(RenderSettingsData)).ReadFields(&settings, doc["renderSettings"], ctx, true);
-        EngineContext::Current().Get<RenderSettingsData>() = settings;
-    }
-    HierarchyReader reader(w, *this, types_, path);
-    w.BeginBuild();
-    std::vector<GameObject*> roots;
-    try {
-        roots = reader.Read(doc["objects"], w.activeScene());
-    } catch (...) {
-        w.AbortBuild();
-        throw;
-    }
-    w.EndBuild(roots);
+    return doc;
+}
+
+std::optional<RenderSettingsData> AssetDatabase::SceneRenderSettings(const std::string& path, const Json& doc) {
+    if (!doc.contains("renderSettings")) return std::nullopt;
+    ReadContext ctx{types_, this, path, {"renderSettings"}, {}};
+    if (!doc["renderSettings"].is_object()) ctx.Fail("expected an object");
+    RenderSettingsData settings;
+    types_.Get(typeid(RenderSettingsData)).ReadFields(&settings, doc["renderSettings"], ctx, true);
+    return settings;
+}
+
+void AssetDatabase::LoadScene(const std::string& name, World& w) {
+    const std::string path = ScenePath(name);
+    const Json& doc = SceneDocument(path);
+    if (const auto settings = SceneRenderSettings(path, doc)) EngineContext::Current().Get<RenderSettingsData>() = *settings;
+    w.EndBuild(ReadHierarchy(path, doc["objects"], w, w.activeScene()));
+}
+
+void AssetDatabase::CheckScene(const std::string& name) {
+    const std::string path = ScenePath(name);
+    const Json& doc = SceneDocument(path);
+    SceneRenderSettings(path, doc);
+    World& w = world();
+    const std::vector<GameObject*> roots = ReadHierarchy(path, doc["objects"], w, w.templateScene());
+    w.EndBuild({});
+    for (GameObject* root : roots) w.Destroy(*root);
 }
 
 std::optional<std::string> AssetDatabase::LoadText(const std::string& name) const {

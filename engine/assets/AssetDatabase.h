@@ -10,10 +10,12 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/Ref.h"
+#include "engine/render/RenderSettingsData.h"
 
 namespace engine {
 
 class GameObject;
+class Scene;
 class TypeRegistry;
 class World;
 
@@ -40,11 +42,19 @@ public:
     static std::string ScenePath(const std::string& name) { return "scenes/" + name + ".scene.json"; }
     /// Builds assets/scenes/<name>.scene.json into the world's active scene and wakes it.
     void LoadScene(const std::string& name, World& world);
+    /// Reads a scene file as LoadScene does and reports the same problems, but into dormant objects that
+    /// go again at the end of the frame: nothing wakes and the active scene stays as it is.
+    void CheckScene(const std::string& name);
     /// The text of assets/resources/<name>.txt, or nullopt when there is none.
     std::optional<std::string> LoadText(const std::string& name) const;
 
 private:
     World& world() const;
+    /// Reads a hierarchy into `scene` inside an open build (the caller ends it); a failure aborts the build.
+    std::vector<GameObject*> ReadHierarchy(const std::string& path, const Json& objects, World& w, Scene& scene);
+    /// The parsed scene file, checked for its top-level keys.
+    const Json& SceneDocument(const std::string& path);
+    std::optional<RenderSettingsData> SceneRenderSettings(const std::string& path, const Json& doc);
     const TypeRegistry& types_;
     std::string root_;
     std::unordered_map<std::string, std::shared_ptr<DataAsset>> dataAssets_;

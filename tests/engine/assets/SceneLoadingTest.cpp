@@ -168,6 +168,21 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(SceneLoading, CheckingASceneReadsItWithoutWakingOrReplacingAnything) {
+    Engine eng(testsupport::TestOptions());
+    GameObject* keeper = GameObject::Create("Keeper");
+    Probe::Journal().clear();
+    eng.assets().CheckScene("Basic");
+    EXPECT_TRUE(Probe::Journal().empty());
+    EXPECT_EQ(GameObject::Find("Root"), nullptr);
+    EXPECT_EQ(GameObject::Find("Keeper"), keeper);
+    EXPECT_FALSE(engine::RenderSettings::fog());
+    const size_t objects = eng.world().objectCount();
+    eng.Step(0.01f);
+    EXPECT_LT(eng.world().objectCount(), objects);  // the checked objects are gone after the frame
+    EXPECT_THROW(eng.assets().CheckScene("NoSuchScene"), engine::LoadError);
+}
+
 TEST(SceneLoading, MissingSceneIsALoadError) {
     Engine eng(testsupport::TestOptions());
     EXPECT_THROW(eng.LoadScene("NoSuchScene"), engine::LoadError);
