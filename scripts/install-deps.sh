@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build ccache g++ pkg-config
+  clang libclang-rt-14-dev llvm
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev libbullet-dev
   libsdl2-dev libepoxy-dev libfreetype-dev libstb-dev fonts-dejavu-core

@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Checks the layer boundaries of the includes, then builds everything and runs the test suite twice: a
-# normal build, then an AddressSanitizer + UndefinedBehaviorSanitizer build. Exits non-zero on any failure.
+# The full run that CI makes; exits non-zero on any failure.
+#  0. the layer boundaries of the includes;
+#  1. a normal build with gcc and its test suite;
+#  2. an AddressSanitizer + UndefinedBehaviorSanitizer build with clang, instrumented for libFuzzer, and
+#     the same test suite;
+#  3. in the sanitizer build: every shipped level played headless by the autopilot on a few seeds, a short
+#     soak (level after level) and a bounded fuzzing run of the asset loaders.
+# FLOTILLA_SOAK_MINUTES and FLOTILLA_FUZZ_SECONDS change the lengths of the last two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 jobs="$(nproc)"
+soak_minutes="${FLOTILLA_SOAK_MINUTES:-3}"
+fuzz_seconds="${FLOTILLA_FUZZ_SECONDS:-60}"
+level_seeds=(1 2)
+level_seconds=40  # simulated seconds per match: enough to collect, fight and win the first levels
 
 echo "== layer boundaries =="
 bash scripts/check-boundaries.sh
@@ -17,9 +27,54 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --no-tests=error)
 }
 
-echo "== normal build =="
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "== sanitizer build (ASan + UBSan) =="
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DFLOTILLA_SANITIZE=ON -DFLOTILLA_BENCH=OFF
+# Plays one level with the autopilot and prints its summary line; fails on a sanitizer report.
+play_level() {
+  local level="$1" seed="$2" data status=0
+  # Each save is synced to disk: a folder in memory where there is one keeps that quick.
+  if [ -w /dev/shm ]; then data="$(mktemp -d -p /dev/shm)"; else data="$(mktemp -d)"; fi
+  build-asan/flotilla --headless --autoplay --level "$level" --seed "$seed" --seconds "$level_seconds" --data-dir "$data" \
+    >"$data/out" 2>"$data/err" ||
+    status=$?
+  if [ "$status" -eq 0 ]; then
+    tail -n 1 "$data/out"
+  else
+    tail -n 40 "$data/err"
+    echo "level $level seed $seed: FAILED (exit $status)"
+  fi
+  rm -rf "$data"
+  return "$status"
+}
+export -f play_level
+export level_seconds
+
+echo "== normal build (gcc) =="
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
+
+echo "== sanitizer build (clang, ASan + UBSan, fuzzing instrumentation) =="
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DFLOTILLA_SANITIZE=ON -DFLOTILLA_FUZZ=ON -DFLOTILLA_BENCH=OFF
+
+levels="$(grep -o '"levels/[^"]*"' assets/config/GameConfig.asset.json | wc -l)"
+echo "== sanitizer build: levels 1..$levels played by the autopilot, seeds ${level_seeds[*]} =="
+for level in $(seq 1 "$levels"); do
+  for seed in "${level_seeds[@]}"; do echo "$level $seed"; done
+done | xargs -P "$jobs" -n 2 bash -c 'play_level "$0" "$1"'
+
+echo "== sanitizer build: soak for $soak_minutes simulated minutes =="
+build-asan/flotilla_soak --minutes "$soak_minutes"
+
+echo "== sanitizer build: fuzzing the asset loaders for $fuzz_seconds s =="
+# New inputs go to the first folder; the shipped files and the seeds are read only.
+corpus="build-asan/fuzz-corpus"
+log="build-asan/fuzz.log"
+mkdir -p "$corpus"
+if ! build-asan/flotilla_fuzz_assets -print_funcs=0 -dict=tests/fuzz/assets.dict -max_total_time="$fuzz_seconds" -timeout=30 -artifact_prefix=build-asan/ \
+  "$corpus" assets/scenes assets/prefabs assets/levels assets/config assets/materials tests/fuzz/seeds >"$log" 2>&1; then
+  tail -n 60 "$log"
+  echo "fuzzing found a fault: the input that shows it is build-asan/crash-* (replay: build-asan/flotilla_fuzz_assets FILE)"
+  exit 1
+fi
+grep -E '^(Done |stat::new_units_added)' "$log"
+
 echo "== all tests passed in both builds =="
