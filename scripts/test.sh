@@ -12,6 +12,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 jobs="$(nproc)"
+[ "$jobs" -le 8 ] || jobs=8  # a shared machine: at most eight compilers at once
 soak_minutes="${FLOTILLA_SOAK_MINUTES:-3}"
 fuzz_seconds="${FLOTILLA_FUZZ_SECONDS:-60}"
 level_seeds=(1 2)

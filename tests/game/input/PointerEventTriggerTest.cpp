@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/input/PointerEventTrigger.h"
 #include "tests/support/TestEngine.h"
 
