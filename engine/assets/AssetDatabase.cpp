@@ -75,6 +75,7 @@ std::shared_ptr<DataAsset> AssetDatabase::LoadDataAsset(const std::string& path,
     auto [asset, fields] = info->createAsset();
     asset->assetPath_ = path;
     info->ReadFields(fields, doc, ctx, true);
+    asset->Loaded(*this);
     if (const std::optional<std::string> problem = asset->Problem()) throw LoadError(path, "", *problem);
     info->RunChecks(fields, ctx);
     dataAssets_[path] = asset;

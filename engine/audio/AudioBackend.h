@@ -25,6 +25,8 @@ public:
     void EndFrame() override;
     /// True when playing on the silent device.
     bool silent() const;
+    /// How many sounds (sources' clips and one-shots) are on the device after the last frame.
+    size_t soundingCount() const { return clips_.size() + oneShots_.size(); }
 
 private:
     /// A sound on the device, owned by a source: its own clip or one of its one-shots.

@@ -33,13 +33,22 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
     return flipZ * glm::inverse(cameraToWorld);
 }
 
-Ray Camera::ScreenPointToRay(const Vector3& screenPoint) const {
-    const float ndcX = screenPoint.x / static_cast<float>(Screen::width()) * 2 - 1;
-    const float ndcY = screenPoint.y / static_cast<float>(Screen::height()) * 2 - 1;
+Vector3 Camera::ThroughScreenPoint(float x, float y) const {
+    const float ndcX = x / static_cast<float>(Screen::width()) * 2 - 1;
+    const float ndcY = y / static_cast<float>(Screen::height()) * 2 - 1;
     const float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
-    const Vector3 local(ndcX * tanHalf * aspect(), ndcY * tanHalf, 1);
+    return Vector3(ndcX * tanHalf * aspect(), ndcY * tanHalf, 1);
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& screenPoint) const {
+    const Vector3 local = ThroughScreenPoint(screenPoint.x, screenPoint.y);
     const Transform& t = *transform();
     return Ray(t.position() + t.rotation() * (local * nearClipPlane), t.rotation() * local);
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screenPoint) const {
+    const Transform& t = *transform();
+    return t.position() + t.rotation() * (ThroughScreenPoint(screenPoint.x, screenPoint.y) * screenPoint.z);
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& worldPoint) const {

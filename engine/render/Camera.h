@@ -30,6 +30,9 @@ public:
     Matrix4x4 projectionMatrix() const;
     Matrix4x4 worldToCameraMatrix() const;
     Ray ScreenPointToRay(const Vector3& screenPoint) const;
+    /// A screen point (x, y) in pixels at z world units along the view direction, and back: the
+    /// world point there, and the screen point of a world point with its depth as z.
+    Vector3 ScreenToWorldPoint(const Vector3& screenPoint) const;
     Vector3 WorldToScreenPoint(const Vector3& worldPoint) const;
 
     static void Describe(TypeBuilder<Camera>& type);
@@ -37,6 +40,10 @@ public:
 protected:
     void Enlist() override { EnlistAs<Camera>(); }
     void Delist() override { DelistAs<Camera>(); }
+
+private:
+    /// The camera-space direction through a screen point, scaled to one unit of depth.
+    Vector3 ThroughScreenPoint(float x, float y) const;
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/assets/TypeBuilder.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/EffectsRandom.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -38,14 +38,30 @@ void ParticleSystem::PlaySelf() {
 }
 
 void ParticleSystem::Emit(int count) {
+    RandomGenerator& random = EffectsRandom::Current();
     const Quaternion rotation = transform()->rotation();
     const Vector3 origin = transform()->position();
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
-        const float tilt = spread * std::sqrt(Random::value()) * Mathf::Deg2Rad;
-        const float turn = Random::Range(0.0f, 2 * Mathf::PI);
+        const float tilt = spread * std::sqrt(random.value()) * Mathf::Deg2Rad;
+        const float turn = random.Range(0.0f, 2 * Mathf::PI);
         const Vector3 local(std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn));
-        particles_.push_back({origin, rotation * local * startSpeed, 0});
+        particles_.push_back({origin, rotation * local * startSpeed, 0, BirthColor()});
     }
+}
+
+Color ParticleSystem::BirthColor() {
+    switch (startColorMode) {
+        case StartColorMode::Gradient:
+            return startGradient.Evaluate(lifetime > 0 ? std::fmod(playedFor_, lifetime) / lifetime : 0);
+        case StartColorMode::RandomColor: return startGradient.Evaluate(EffectsRandom::Current().value());
+        case StartColorMode::Color: break;
+    }
+    return startColor;
+}
+
+void ParticleSystem::SetStartColor(const Gradient& gradient, StartColorMode mode) {
+    startGradient = gradient;
+    startColorMode = mode;
 }
 
 void ParticleSystem::Update() {
@@ -67,7 +83,7 @@ void ParticleSystem::Update() {
 
 float ParticleSystem::SizeOf(const Particle& p) const { return Mathf::Lerp(startSize, endSize, p.age / lifetime); }
 
-Color ParticleSystem::ColorOf(const Particle& p) const { return Color::Lerp(startColor, endColor, p.age / lifetime); }
+Color ParticleSystem::ColorOf(const Particle& p) const { return Color::Lerp(p.color, endColor, p.age / lifetime); }
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
     type.Base<Behaviour>()
@@ -80,6 +96,8 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
         .Field("endSize", &ParticleSystem::endSize)
         .Field("startColor", &ParticleSystem::startColor)
         .Field("endColor", &ParticleSystem::endColor)
+        .Field("startColorMode", &ParticleSystem::startColorMode)
+        .Field("startGradient", &ParticleSystem::startGradient)
         .Field("gravity", &ParticleSystem::gravity)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("loop", &ParticleSystem::loop)

@@ -5,19 +5,29 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/Gradient.h"
 
 namespace engine {
 
 /// Simple particles: emitted from the object's position into a cone around its up axis, each living
 /// `lifetime` seconds while its size and colour move from start to end; drawn as camera-facing squares.
-/// Directions come from the engine's random generator, so a seed replays them. Play and Stop reach the
-/// systems on the active objects below too unless told otherwise, so one call starts a whole effect.
+/// Play and Stop reach the systems on the active objects below too unless told otherwise, so one call
+/// starts a whole effect.
+/// A particle is born with the start colour (`startColor`, or one taken from `startGradient` as
+/// `startColorMode` says) and fades towards `endColor`. Directions and random colours come from the
+/// effects' generator (EffectsRandom), never the engine's, so effects leave the match's random sequence alone.
 class ParticleSystem : public Behaviour {
 public:
     struct Particle {
         Vector3 position;
         Vector3 velocity;
         float age;
+        Color color;  // at birth
+    };
+    enum class StartColorMode : int32_t {
+        Color = 0,        // startColor
+        Gradient = 1,     // startGradient at the emitter's place in its cycle of one lifetime
+        RandomColor = 2,  // startGradient at a random time, drawn for each particle
     };
 
     float emissionRate = 10;  // particles per second while playing
@@ -29,6 +39,8 @@ public:
     float endSize = 1;
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 0};
+    StartColorMode startColorMode = StartColorMode::Color;
+    Gradient startGradient;
     float gravity = 0;        // world units per second squared, downwards
     bool playOnAwake = true;
     bool loop = true;         // false: emits for one lifetime after Play
@@ -36,6 +48,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    /// The start colour of particles born from now on follows `gradient` in `mode` (Gradient or RandomColor).
+    void SetStartColor(const Gradient& gradient, StartColorMode mode);
     void Play(bool withChildren = true);
     /// No more particles are born; those alive live out their lifetime.
     void Stop(bool withChildren = true);
@@ -52,6 +66,7 @@ private:
     void Emit(int count);
     /// This system and, when asked, those on the active objects below it.
     std::vector<ParticleSystem*> Affected(bool withChildren);
+    Color BirthColor();
 
     std::vector<Particle> particles_;
     bool playing_ = false;

@@ -5,6 +5,7 @@
 #include "engine/render/Bobbing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRenderData.h"
+#include "engine/render/Gradient.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -20,6 +21,9 @@ void RegisterRenderTypes(TypeRegistry& r) {
     r.Record<RenderSettingsData>("RenderSettings");
     r.Record<MaterialColor>("MaterialColor");
     r.Record<Material>("Material");
+    r.Record<GradientColorKey>("GradientColorKey");
+    r.Record<GradientAlphaKey>("GradientAlphaKey");
+    r.Record<Gradient>("Gradient");
     r.AbstractComponent<Renderer>("Renderer");
     r.Component<MeshRenderer>("MeshRenderer");
     r.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer");

@@ -31,6 +31,7 @@ Engine::Engine(EngineOptions options)
     : context_({world_, scheduler_, time_, random_, clock_, applicationSettings_}),
       options_(std::move(options)),
       random_(options_.seed),
+      effectsRandom_(options_.seed),
       types_(std::make_unique<TypeRegistry>()),
       settings_(std::make_unique<SettingsStore>(options_.dataDir)),
       analytics_(std::make_unique<AnalyticsClient>(options_.dataDir)),
@@ -43,6 +44,7 @@ Engine::Engine(EngineOptions options)
     context_.Provide(*eventSystem_);
     context_.Provide(pointerPoll_);
     context_.Provide(renderSettings_);
+    context_.Provide(effectsRandom_);
     auto physics = std::make_unique<PhysicsWorld>(world_);
     context_.Provide(*physics);
     AddSystem(std::move(physics));

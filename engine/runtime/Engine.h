@@ -14,6 +14,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/input/PointerPoll.h"
 #include "engine/platform/DeviceFacts.h"
+#include "engine/render/EffectsRandom.h"
 #include "engine/render/RenderSettingsData.h"
 #include "engine/runtime/EngineModule.h"
 
@@ -100,6 +101,7 @@ private:
     EngineOptions options_;
     TimeState time_;
     RandomGenerator random_;
+    EffectsRandom effectsRandom_;
     Clock clock_;
     std::unique_ptr<TypeRegistry> types_;
     std::unique_ptr<SettingsStore> settings_;

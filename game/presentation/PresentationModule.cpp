@@ -4,6 +4,11 @@
 #include "game/presentation/animations/AnimationSettingsObject.h"
 #include "game/presentation/animations/SDKInit.h"
 #include "game/presentation/animations/TweenAppendSequence.h"
+#include "game/presentation/pool/Pool.h"
+#include "game/presentation/sound/SoundManager.h"
+#include "game/presentation/vfx/PlacingConfetti.h"
+#include "game/presentation/vfx/VFX.h"
+#include "game/presentation/vfx/VFXController.h"
 
 namespace {
 void RegisterTypes(engine::TypeRegistry& r) {
@@ -13,6 +18,11 @@ void RegisterTypes(engine::TypeRegistry& r) {
     r.Record<AnimationSettingsObject>("AnimationSettingsObject");
     r.Component<TweenAppendSequence>("TweenAppendSequence");
     r.Component<SDKInit>("SDKInit");
+    r.Component<SoundManager>("SoundManager");
+    r.Component<Pool>("Pool");
+    r.Component<Orbel::Visual::VFX>("VFX");
+    r.Component<Orbel::Visual::VFXController>("VFXController");
+    r.Component<Orbel::Visual::PlacingConfetti>("PlacingConfetti");
 }
 }  // namespace
 

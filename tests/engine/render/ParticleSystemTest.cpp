@@ -47,7 +47,8 @@ TEST(ParticleSystem, EmitsAtItsRateWhilePlayingWithinTheConeAndFades) {
         const engine::Vector3 d = engine::Vec3::Normalized(particle.velocity);
         EXPECT_GT(d.y, std::cos(10.5f * engine::Mathf::Deg2Rad));  // inside the cone around up
     }
-    const ParticleSystem::Particle half{{0, 0, 0}, {0, 0, 0}, 0.5f};
+    EXPECT_EQ(p->particles().front().color, p->startColor);
+    const ParticleSystem::Particle half{{0, 0, 0}, {0, 0, 0}, 0.5f, p->startColor};
     EXPECT_FLOAT_EQ(p->SizeOf(half), 2);
     EXPECT_EQ(p->ColorOf(half), engine::Color(0.5f, 0, 0.5f, 0.5f));
     p->Stop();  // no more are born; those alive live out their second
