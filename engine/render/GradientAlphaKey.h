@@ -8,6 +8,8 @@ struct GradientAlphaKey {
     float alpha = 1;
     float time = 0;
 
+    bool operator==(const GradientAlphaKey&) const = default;
+
     static void Describe(TypeBuilder<GradientAlphaKey>& type);
 };
 

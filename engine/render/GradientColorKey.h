@@ -9,6 +9,8 @@ struct GradientColorKey {
     Color color{1, 1, 1, 1};
     float time = 0;
 
+    bool operator==(const GradientColorKey&) const = default;
+
     static void Describe(TypeBuilder<GradientColorKey>& type);
 };
 

@@ -49,6 +49,11 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+void ParticleSystem::OnDisable() {
+    particles_.clear();
+    playing_ = false;
+}
+
 Color ParticleSystem::BirthColor() {
     switch (startColorMode) {
         case StartColorMode::Gradient:

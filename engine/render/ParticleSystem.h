@@ -47,6 +47,8 @@ public:
     int maxParticles = 1000;
 
     void Awake() override;
+    /// An inactive system keeps no particles: a pooled effect shows nothing of its last play when reused.
+    void OnDisable() override;
     void Update() override;
     /// The start colour of particles born from now on follows `gradient` in `mode` (Gradient or RandomColor).
     void SetStartColor(const Gradient& gradient, StartColorMode mode);

@@ -74,7 +74,8 @@ void VFXController::SetColor(const engine::Gradient& gradient) {
 }
 
 void VFXController::SetColor(const engine::Color& color) {
-    SetColor(engine::Gradient({{color, 0}}, {{1, 0}}));
+    const engine::Color opaque(color.r, color.g, color.b, 1);  // the colour's own alpha is dropped
+    SetColor(engine::Gradient({{opaque, 0}}, {{1, 0}}));
 }
 
 void VFXController::Describe(engine::TypeBuilder<VFXController>& type) {
