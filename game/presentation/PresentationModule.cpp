@@ -4,6 +4,9 @@
 #include "game/presentation/animations/AnimationSettingsObject.h"
 #include "game/presentation/animations/SDKInit.h"
 #include "game/presentation/animations/TweenAppendSequence.h"
+#include "game/presentation/match/GunmanEffects.h"
+#include "game/presentation/match/MatchEffects.h"
+#include "game/presentation/match/ShotEffects.h"
 #include "game/presentation/pool/Pool.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/presentation/vfx/PlacingConfetti.h"
@@ -23,6 +26,10 @@ void RegisterTypes(engine::TypeRegistry& r) {
     r.Component<Orbel::Visual::VFX>("VFX");
     r.Component<Orbel::Visual::VFXController>("VFXController");
     r.Component<Orbel::Visual::PlacingConfetti>("PlacingConfetti");
+    r.Record<MatchMoment>("MatchMoment");
+    r.Component<MatchEffects>("MatchEffects");
+    r.Component<GunmanEffects>("GunmanEffects");
+    r.Component<ShotEffects>("ShotEffects");
 }
 }  // namespace
 

@@ -29,7 +29,7 @@ void VFX::ResetVFX() {
 
 void VFX::Describe(engine::TypeBuilder<VFX>& type) {
     type.Base<engine::Behaviour>()
-        .Field("type", &VFX::type)
+        .Field("vfxType", &VFX::type)  // "type" names the component in files
         .Field("inUse", &VFX::inUse)
         .Field("duration", &VFX::duration)
         .Field("PS", &VFX::PS)

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/assets/TypeBuilderFwd.h"
+#include "engine/core/Ref.h"
+#include "engine/math/MathTypes.h"
+#include "game/bootstrap/SceneSingleton.h"
+#include "game/presentation/match/MatchMoment.h"
+#include "game/presentation/vfx/VFXController.h"
+
+/// The sounds and effects of the match, set in the scene: it listens to the match's end and to defeated
+/// rafts itself, and plays what the gunmen's and bullets' listeners report. The match never calls it.
+class MatchEffects : public SceneSingleton<MatchEffects> {
+public:
+    engine::Ref<Orbel::Visual::VFXController> effects;
+    MatchMoment shot;
+    MatchMoment hit;
+    MatchMoment join;
+    MatchMoment raftDefeated;
+    MatchMoment win;
+    MatchMoment loss;
+
+    void Awake() override;
+    void Start() override;
+    /// Plays the moment's sound and its effect at `at` (world space).
+    void Play(const MatchMoment& moment, const engine::Vector3& at);
+    /// The match's first frame (the scene's first), in which the rafts build their gunmen.
+    int64_t firstFrame() const { return firstFrame_; }
+
+    void OnLevelEnd(bool ifVictory);
+    void OnKilledEnemy();
+
+    static void Describe(engine::TypeBuilder<MatchEffects>& type);
+
+private:
+    /// Where the main camera looks at the water: the middle of the action.
+    static engine::Vector3 InView();
+
+    int64_t firstFrame_ = 0;
+};
