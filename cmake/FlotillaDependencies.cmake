@@ -11,13 +11,14 @@ find_package(CLI11 REQUIRED)
 find_package(PkgConfig REQUIRED)
 # tweeny (libtweeny-dev) is header-only and ships no CMake or pkg-config file.
 find_path(TWEENY_INCLUDE_DIR tweeny/easing.h REQUIRED)
+# libsndfile decodes sounds in every build: a clip's length is that of its decoded sound file.
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 
 if(FLOTILLA_WINDOW)
   find_package(SDL2 REQUIRED)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
   pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
   pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
-  pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 endif()
 
 if(FLOTILLA_TESTS)

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Transform.h"
@@ -25,7 +26,7 @@ constexpr float kFrame = 1.0f / 60;
 class SoundManagerTest : public ::testing::Test {
 protected:
     SoundManagerTest() {
-        auto backend = engine::AudioBackend::Open(eng.assets());
+        auto backend = engine::OpenSoundOutput(eng.assets());
         audio = backend.get();
         eng.AddSystem(std::move(backend));
         engine::GameObject* templates = engine::GameObject::Create("templates");
