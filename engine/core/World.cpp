@@ -129,8 +129,16 @@ void World::Refresh(GameObject& root) {
     CollectAwakeCandidates(root, sleeping);
     Wake(std::move(sleeping));
     // Everything already awake follows its new state.
-    std::vector<std::shared_ptr<LifeBlock>> lives;
-    std::vector<GameObject*> stack{&root};
+    if (refreshLists_.size() <= refreshDepth_) refreshLists_.push_back(std::make_unique<RefreshLists>());
+    RefreshLists& lists = *refreshLists_[refreshDepth_];
+    struct Nested {
+        size_t& depth;
+        ~Nested() { --depth; }
+    } nested{++refreshDepth_};
+    std::vector<std::shared_ptr<LifeBlock>>& lives = lists.lives;
+    std::vector<GameObject*>& stack = lists.stack;
+    lives.clear();
+    stack.assign(1, &root);
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
@@ -141,6 +149,7 @@ void World::Refresh(GameObject& root) {
     }
     for (const auto& life : lives)
         if (life->target) Refresh(*static_cast<Behaviour*>(static_cast<Component*>(life->target)));
+    lives.clear();
 }
 
 void World::RunStarts() {

@@ -117,6 +117,14 @@ private:
     Scene templates_{"Templates", Scene::Kind::Templates};
     StepList update_, lateUpdate_, fixedUpdate_;
     std::vector<StepEntry> pendingStart_;
+    /// Working lists of Refresh, one set per nesting level (an OnEnable may activate other objects), kept
+    /// so that switching objects on and off in steady play allocates nothing.
+    struct RefreshLists {
+        std::vector<std::shared_ptr<LifeBlock>> lives;
+        std::vector<GameObject*> stack;
+    };
+    std::vector<std::unique_ptr<RefreshLists>> refreshLists_;
+    size_t refreshDepth_ = 0;
     std::vector<std::shared_ptr<LifeBlock>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroy_;
     bool walking_ = false;

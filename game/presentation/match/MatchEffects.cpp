@@ -6,10 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/bootstrap/AudioPlayer.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"
-#include "game/presentation/sound/SoundManager.h"
 
 void MatchEffects::Awake() {
     SceneSingleton::Awake();
@@ -23,7 +23,8 @@ void MatchEffects::Start() {
 }
 
 void MatchEffects::Play(const MatchMoment& moment, const engine::Vector3& at) {
-    if (SoundManager* sounds = SoundManager::Instance(); sounds && !moment.sound.empty()) sounds->PlaySound(moment.sound, false);
+    // One-shots: a burst of shots overlaps itself without growing anything.
+    if (AudioPlayer* player = _GameManager::audioPlayer(); player && moment.clip) player->Play(moment.clip, moment.volume);
     if (moment.withEffect && effects) effects->SetVFX(at, moment.effect);
 }
 
@@ -41,7 +42,10 @@ engine::Vector3 MatchEffects::InView() {
 }
 
 void MatchMoment::Describe(engine::TypeBuilder<MatchMoment>& type) {
-    type.Field("sound", &MatchMoment::sound).Field("withEffect", &MatchMoment::withEffect).Field("effect", &MatchMoment::effect);
+    type.Field("clip", &MatchMoment::clip)
+        .Field("volume", &MatchMoment::volume)
+        .Field("withEffect", &MatchMoment::withEffect)
+        .Field("effect", &MatchMoment::effect);
 }
 
 void MatchEffects::Describe(engine::TypeBuilder<MatchEffects>& type) {

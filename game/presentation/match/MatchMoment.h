@@ -1,13 +1,15 @@
 #pragma once
-#include <string>
+#include <memory>
 
 #include "engine/assets/TypeBuilderFwd.h"
+#include "engine/audio/AudioClip.h"
 #include "game/presentation/vfx/VFXtypes.h"
 
-/// What a moment of the match sounds and looks like: a clip name for the SoundManager (none when
-/// empty) and, when `withEffect`, an effect type for the VFXController.
+/// What a moment of the match sounds and looks like: a clip played once by the bootstrap's AudioPlayer
+/// (none when not set) at `volume`, and, when `withEffect`, an effect type for the VFXController.
 struct MatchMoment {
-    std::string sound;
+    std::shared_ptr<engine::AudioClip> clip;
+    float volume = 1;
     bool withEffect = false;
     Orbel::Visual::VFXtypes::VFXTypes effect = Orbel::Visual::VFXtypes::VFXTypes::hair;
 

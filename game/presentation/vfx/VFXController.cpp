@@ -6,6 +6,7 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace Orbel::Visual {
 
@@ -14,6 +15,7 @@ const engine::Vector3 kParking{0, 0, 10};  // where free effects wait
 }
 
 void VFXController::Start() {
+    StartCoroutine("Returns", ReturnWhenDue());
     currentGradient = DefaultGradient;
     vfxPull.clear();
     for (VFX* vfx : VFXPullHolder->GetComponentsInChildren<VFX>()) {  // active ones only
@@ -32,7 +34,7 @@ void VFXController::SetVFX(const engine::Vector3& _position, VFXtypes::VFXTypes 
     vfx->transform()->SetPosition(_position);
     vfx->inUse = true;
     vfx->play();
-    StartCoroutine("ReturnAfterDuration", ReturnAfterDuration(vfx));
+    returns_.push_back({vfx, engine::Time::time() + vfx->duration});
 }
 
 VFX* VFXController::FreeOfType(VFXtypes::VFXTypes type) {
@@ -45,9 +47,16 @@ VFX* VFXController::FreeOfType(VFXtypes::VFXTypes type) {
     return nullptr;
 }
 
-engine::Routine VFXController::ReturnAfterDuration(engine::Ref<VFX> vfx) {
-    co_await engine::WaitForSeconds{vfx->duration};
-    if (vfx) vfxReset(vfx.get());
+engine::Routine VFXController::ReturnWhenDue() {
+    for (;;) {
+        co_await engine::NextFrame{};
+        const float now = engine::Time::time();
+        std::erase_if(returns_, [&](const Return& r) {
+            if (r.due > now) return false;
+            if (r.vfx) vfxReset(r.vfx.get());
+            return true;
+        });
+    }
 }
 
 VFX* VFXController::createVFXPool(VFXtypes::VFXTypes type) {

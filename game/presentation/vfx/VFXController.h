@@ -39,7 +39,15 @@ public:
 
 private:
     VFX* FreeOfType(VFXtypes::VFXTypes type);
-    engine::Routine ReturnAfterDuration(engine::Ref<VFX> vfx);
+    /// One routine for the controller's life: each frame, effects whose duration has passed go back. A
+    /// play adds no routine of its own, so a warm pool plays without allocating.
+    engine::Routine ReturnWhenDue();
+
+    struct Return {
+        engine::Ref<VFX> vfx;
+        float due;  // game time
+    };
+    std::vector<Return> returns_;
 };
 
 }  // namespace Orbel::Visual

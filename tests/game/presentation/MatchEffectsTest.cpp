@@ -4,13 +4,14 @@
 
 #include "app/Autopilot.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LogCapture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/Transform.h"
 #include "engine/runtime/Engine.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/combat/Unit.h"
-#include "game/presentation/sound/SoundManager.h"
+#include "game/bootstrap/AudioPlayer.h"
+#include "game/bootstrap/_GameManager.h"
 #include "game/presentation/vfx/VFXController.h"
 #include "tests/support/MatchFixture.h"
 
@@ -33,11 +34,18 @@ struct MatchSummary {
     bool operator==(const MatchSummary&) const = default;
 };
 
-MatchSummary PlayOut(MatchFixture& match, Autopilot& pilot) {
+/// The clips the bootstrap's player was asked to play, by name (taken from its queue, as a backend would).
+void TakeSounds(std::map<std::string, int>* sounds) {
+    if (!sounds) return;
+    for (const auto& oneShot : _GameManager::audioPlayer()->audioSource->TakeOneShots()) ++(*sounds)[oneShot.clip->name];
+}
+
+MatchSummary PlayOut(MatchFixture& match, Autopilot& pilot, std::map<std::string, int>* sounds = nullptr) {
     MatchSummary summary;
     for (int frame = 0; frame < 240 * 60 && !match.stage().isLevelEnded(); ++frame) {
         pilot.Drive();
         match.Step();
+        TakeSounds(sounds);
         summary.endFrame = frame;
     }
     summary.won = match.stage().isGameWin();
@@ -51,33 +59,26 @@ std::map<Type, int> PooledByType() {
     return count;
 }
 
-std::map<std::string, int> CopiesByClip() {
-    std::map<std::string, int> count;
-    for (const auto& copy : SoundManager::Instance()->instantiatedAudioSources) ++count[copy->clip->name];
-    return count;
-}
-
 TEST(MatchEffects, AMatchSoundsAndShowsItsMomentsAndPlaysTheSameWithoutThem) {
     MatchSummary withEffects;
     {
         MatchFixture match("Gameplay", ShippedGame(1));
         Autopilot pilot(match.engine());
-        engine::LogCapture log;
         match.Step();
         EXPECT_TRUE(PooledByType().empty()) << "the rafts' own gunmen do not count as joining";
-        withEffects = PlayOut(match, pilot);
+        std::map<std::string, int> sounds;
+        withEffects = PlayOut(match, pilot, &sounds);
         match.Advance(1);  // the outcome is announced after its delay
+        TakeSounds(&sounds);
         ASSERT_TRUE(withEffects.won);
         const std::map<Type, int> effects = PooledByType();
         for (Type type : {Type::hair, Type::spray, Type::plusOne, Type::flyingCoins, Type::coinShower})
             EXPECT_GT(effects.count(type), 0u) << Orbel::Visual::VFXtypes::Name(type);
-        const std::map<std::string, int> sounds = CopiesByClip();
         for (const char* clip : {"shot", "hit", "join", "raft_defeated", "win"}) EXPECT_GT(sounds.count(clip), 0u) << clip;
         EXPECT_EQ(sounds.count("lose"), 0u);
-        for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("no audio required"), std::string::npos);
     }
     MatchFixture match("Gameplay", ShippedGame(1));
-    for (const char* name : {"Sounds", "Effects", "MatchEffects"}) engine::Destroy(engine::GameObject::Find(name));
+    for (const char* name : {"Effects", "MatchEffects"}) engine::Destroy(engine::GameObject::Find(name));
     Autopilot pilot(match.engine());
     match.Step();
     EXPECT_EQ(engine::FindObjectOfType<Orbel::Visual::VFXController>(), nullptr);
