@@ -57,7 +57,10 @@ CLI::Validator NotEmpty() {
 
 std::string WindowOnlyRefusal(bool windowless, const WindowedRun::Options& windowed) {
     if (!windowless) return "";
-    const char* option = !windowed.screenshotPath.empty() ? "--screenshot" : windowed.fpsLog ? "--fps-log" : nullptr;
+    const char* option = !windowed.screenshotPath.empty() ? "--screenshot"
+                         : windowed.fpsLog                ? "--fps-log"
+                         : windowed.mute                  ? "--mute"
+                                                          : nullptr;
     if (!option) return "";
     return std::string(option) + " needs a window: leave out --headless and run where a display exists (or under xvfb-run -a)";
 }

@@ -22,7 +22,11 @@ void WindowInput::Handle(const engine::WindowEvent& event) {
 
 void WindowInput::HandleKey(const engine::KeyInput& key) {
     if (keys_.Apply(key)) return;
-    if (key.key == engine::KeyCode::P && !key.repeat && !key.released) pause_.Toggle();
+    if (key.repeat || key.released) return;
+    if (key.key == engine::KeyCode::P) pause_.Toggle();
+    if (key.key == engine::KeyCode::M) muteToggled_ = !muteToggled_;
 }
 
 bool WindowInput::TakeScreenshotRequest() { return std::exchange(screenshotAsked_, false); }
+
+bool WindowInput::TakeMuteToggle() { return std::exchange(muteToggled_, false); }

@@ -10,7 +10,8 @@ class Engine;
 
 /// Routes the window's events into the match: pointers to the engine's input queue, typing to the focused
 /// input field, the arrow keys, WASD and game controllers' sticks to steering fingers, P and the window
-/// losing the focus to the pause (where `pausable`), and F12 to a screenshot request. Keys typed into a
+/// losing the focus to the pause (where `pausable`), F12 to a screenshot request and M to
+/// muting. Keys typed into a
 /// focused field do nothing else.
 class WindowInput {
 public:
@@ -18,6 +19,8 @@ public:
     void Handle(const engine::WindowEvent& event);
     /// Whether F12 was pressed since the last call.
     bool TakeScreenshotRequest();
+    /// Whether M (mute or unmute) was pressed since the last call.
+    bool TakeMuteToggle();
 
 private:
     void HandleKey(const engine::KeyInput& key);
@@ -27,4 +30,5 @@ private:
     KeyboardSteering keys_;
     PauseSwitch pause_;
     bool screenshotAsked_ = false;
+    bool muteToggled_ = false;
 };

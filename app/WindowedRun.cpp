@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/FrameTimeLog.h"
+#include "app/SoundMute.h"
 #include "app/WindowInput.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,7 @@ int WindowedRun::Run() {
     eng.AddSystem(std::make_unique<engine::GlRenderer>(*window, options_.match.assetsRoot + "/fonts/DejaVuSans.ttf"));
     const auto& renderer = *eng.GetSystem<engine::GlRenderer>();
     eng.AddSystem(engine::OpenSoundOutput(eng.assets()));
+    SoundMute mute(eng.Settings(), *eng.GetSystem<engine::AudioBackend>(), options_.mute);
     // Vibration rumbles a game controller (or haptic device) where one is connected.
     engine::VibrateControllerPlugin::Register(eng.javaBridge(), &engine::SdlHapticDevice::Open);
     options_.match.Start(eng);
@@ -55,6 +57,7 @@ int WindowedRun::Run() {
         if (eng.time().frameCount > 0) frameTimes.Add(wall);
         if (pilot) pilot->Drive();
         eng.Step(fixedFrames ? kFixedFrame : std::min(wall, kLongestFrame));
+        if (input.TakeMuteToggle()) mute.Toggle();
         if (input.TakeScreenshotRequest()) Save(renderer, "flotilla-" + std::to_string(eng.time().frameCount) + ".png");
         if (options_.maxSeconds > 0 && eng.time().unscaledTime >= options_.maxSeconds) break;
         if (fixedFrames && eng.time().unscaledTime >= options_.screenshotAt) {

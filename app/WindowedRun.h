@@ -19,6 +19,7 @@ public:
         float screenshotAt = 0;
         bool fpsLog = false;    // print the median and 95th-percentile frame times at the end
         float maxSeconds = 0;   // stop after this much simulated time; 0: play until the window closes
+        bool mute = false;      // store muting before the run (M in the window toggles it)
     };
     /// Whether this build has a window and a display answers here (a headless-only build has none).
     static bool DisplayAvailable();

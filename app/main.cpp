@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     cli.add_option("--at", windowed.screenshotAt, WithDefault("simulated seconds at which --screenshot is taken", windowed.screenshotAt))
         ->check(Real(0, kLongestRun, true))
         ->needs(screenshotOption);
+    cli.add_flag("--mute", windowed.mute, WithDefault("mute the sound, and keep it muted in later runs (M in the window toggles it)", "as stored; unmuted at first"));
     cli.add_flag("--fps-log", windowed.fpsLog, WithDefault("print the median and 95th-percentile frame times when the window closes", "off"));
     try {
         cli.parse(argc, argv);

@@ -106,7 +106,7 @@ bool AudioBackend::Advance(Sounding& s, float dt, float pitch) const {
 
 AudioDevice::VoiceParams AudioBackend::Params(const Sounding& s) const {
     const AudioSource& source = *s.owner;
-    return {.gain = source.mute ? 0 : source.volume * s.volumeScale,
+    return {.gain = source.mute || muted_ ? 0 : source.volume * s.volumeScale,
             .pitch = source.pitch,
             .loop = !s.oneShot && source.loop,
             .position = source.transform()->position()};

@@ -27,6 +27,9 @@ public:
     bool silent() const;
     /// How many sounds (sources' clips and one-shots) are on the device after the last frame.
     size_t soundingCount() const { return clips_.size() + oneShots_.size(); }
+    /// Silences every sound (each keeps playing, unheard) or lets them be heard again.
+    void SetMuted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_; }
 
 private:
     /// A sound on the device, owned by a source: its own clip or one of its one-shots.
@@ -55,6 +58,7 @@ private:
     const AssetDatabase& assets_;
     std::unordered_map<const AudioSource*, Sounding> clips_;  // the sources' own clips, by source
     std::vector<Sounding> oneShots_;
+    bool muted_ = false;
 };
 
 }  // namespace engine

@@ -78,6 +78,7 @@ KeyCode Key(SDL_Keycode key) {
         case SDLK_s: return KeyCode::S;
         case SDLK_d: return KeyCode::D;
         case SDLK_p: return KeyCode::P;
+        case SDLK_m: return KeyCode::M;
         default: return KeyCode::Unknown;
     }
 }

@@ -66,6 +66,7 @@ TEST(CommandLine, RefusesWhatCannotBePlayedWithOneLineThatSaysWhy) {
         {{"--reckless"}, "--reckless requires --autoplay"},
         {{"--headless", "--fps-log"}, "--fps-log" + needsWindow},
         {{"--fps-log"}, "--fps-log" + needsWindow},
+        {{"--headless", "--mute"}, "--mute" + needsWindow},
         {{"--screenshot", "shot.png"}, "--screenshot" + needsWindow},
     };
     testsupport::TempDir data;
