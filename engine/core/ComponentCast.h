@@ -5,9 +5,9 @@
 #include <typeinfo>
 #include <vector>
 
-namespace engine {
+#include "engine/core/Component.h"
 
-class Component;
+namespace engine {
 
 /// The component as a T (a component class or an interface it implements), or nullptr: what
 /// dynamic_cast<T*> gives, without its walk of the class hierarchy and its comparisons of type names on
