@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -20,6 +21,16 @@ CLI::Validator Real(double lowest, double highest, bool lowestAllowed);
 CLI::Validator Whole(uint64_t lowest, uint64_t highest);
 /// Any text but the empty one.
 CLI::Validator NotEmpty();
+
+/// An option's help text with what it is when not given, as --help shows it.
+inline std::string WithDefault(const std::string& text, const std::string& byDefault) {
+    return text + " [default: " + byDefault + "]";
+}
+template <class Number> std::string WithDefault(const std::string& text, Number byDefault) {
+    std::ostringstream shown;
+    shown << byDefault;
+    return WithDefault(text, shown.str());
+}
 
 /// Why the window options cannot be used when no window will open; empty when they can.
 std::string WindowOnlyRefusal(bool windowless, const WindowedRun::Options& windowed);

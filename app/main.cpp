@@ -1,7 +1,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -9,20 +8,12 @@
 #include "app/AssetsFolder.h"
 #include "app/DataFolder.h"
 #include "app/HeadlessRun.h"
+#include "app/MatchCli.h"
 #include "app/OptionChecks.h"
 #include "app/WindowedRun.h"
 
 namespace {
 constexpr uint64_t kLargestWindow = 16384;
-
-/// An option's help text with what it is when not given, as --help shows it.
-std::string WithDefault(const std::string& text, const std::string& byDefault) { return text + " [default: " + byDefault + "]"; }
-template <class Number>
-std::string WithDefault(const std::string& text, Number byDefault) {
-    std::ostringstream shown;
-    shown << byDefault;
-    return WithDefault(text, shown.str());
-}
 
 /// A command line that cannot be played: one line on the error stream and the usage exit code.
 int Refuse(const std::string& why) {
@@ -42,20 +33,11 @@ int main(int argc, char** argv) {
     WindowedRun::Options windowed;
     using namespace OptionChecks;
     cli.add_flag("--headless", headless, WithDefault("play one match without a window and print its summary", "off; on where no display exists"));
-    CLI::Option* autoplayFlag = cli.add_flag("--autoplay", match.autoplay, WithDefault("let the autopilot steer the player's raft through synthetic touches", "off"));
-    cli.add_flag("--reckless", match.reckless, WithDefault("with --autoplay: charge the strongest bot at once (shows a lost match)", "off"))->needs(autoplayFlag);
-    cli.add_option("--scene", match.scene,
-                   WithDefault("scene to play: Gameplay (the match), Framework (the framework's windows) or Haptics (the vibration diagnostics)",
-                               match.scene))
-        ->check(CLI::IsMember({"Gameplay", "Framework", "Haptics"}));
+    AddMatchOptions(cli, match);
     bool noVibration = false;
     cli.add_flag("--no-vibration", noVibration, WithDefault("no rumble when the player's raft loses a gunman", "off"));
-    cli.add_option("--seed", match.seed, WithDefault("random seed of the match", match.seed))->check(Whole(0, UINT64_MAX));
-    cli.add_option("--level", match.level, WithDefault("level to play, counted from 1", match.level))->check(Whole(1, INT32_MAX));
     cli.add_option("--seconds", seconds, WithDefault("most simulated seconds to play", "300 headless; windowed: until closed"))
         ->check(Real(0, kLongestRun, false));
-    cli.add_option("--data-dir", match.dataDir, WithDefault("where settings and outboxes are stored", match.dataDir))->check(NotEmpty());
-    cli.add_option("--assets", match.assetsRoot, WithDefault("the assets folder", match.assetsRoot))->check(NotEmpty());
     cli.add_option("--width", windowed.width, WithDefault("window width in points", windowed.width))->check(Whole(1, kLargestWindow));
     cli.add_option("--height", windowed.height, WithDefault("window height in points", windowed.height))->check(Whole(1, kLargestWindow));
     CLI::Option* screenshotOption =

@@ -25,11 +25,12 @@ forbid() {
 }
 
 forbid "app/ and game/ reach the backends only through engine/" "app game" \
-  '<(SDL|epoxy/|GL/|AL/|al\.h|alc\.h|sndfile|ft2build|freetype|btBullet|Bullet[A-Za-z]*/|LinearMath/|sqlite3|tweeny/|stb/|nlohmann/)'
+  '<(SDL|epoxy/|GL/|GLES3/|emscripten|AL/|al\.h|alc\.h|sndfile|ft2build|freetype|btBullet|Bullet[A-Za-z]*/|LinearMath/|sqlite3|tweeny/|stb/|nlohmann/)'
 forbid "SDL only in the window library" engine '<SDL' '^engine/platform/(Window|SdlHapticDevice)\.cpp:'
-forbid "GL, FreeType and stb only in the OpenGL renderer" engine '<(epoxy/|GL/|ft2build|freetype|stb/)' '^engine/render/gl/'
+forbid "GL, FreeType and stb only in the OpenGL renderer" engine '<(epoxy/|GL/|GLES3/|ft2build|freetype|stb/)' '^engine/render/gl/'
+forbid "Emscripten only in the browser's platform files" engine '<emscripten' '^engine/platform/Browser'
 forbid "OpenAL only in the OpenAL device" engine '<(AL/|al\.h|alc\.h)' '^engine/audio/OpenAlDevice\.'
-forbid "libsndfile only where sounds are decoded and measured" engine '<sndfile' '^engine/audio/(OpenAlDevice|AudioClip)\.'
+forbid "libsndfile only in the desktop's sound-file decoder" engine '<sndfile' '^engine/audio/SoundFile\.cpp:'
 forbid "Bullet only in physics" engine '<(btBullet|Bullet[A-Za-z]*/|LinearMath/)' '^engine/physics/'
 forbid "SQLite only in the settings store" engine '<sqlite3' '^engine/platform/Settings[A-Za-z]*\.cpp:'
 forbid "tweeny only in the tween layer" engine '<tweeny/' '^engine/tween/'

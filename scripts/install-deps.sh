@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the game need.
+# Installs every Debian package the build, the tests and the game need; with package names as arguments,
+# installs those instead (scripts/web.sh asks for the browser build's).
 # Idempotent: packages already present are skipped; uses sudo when not root.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ packages=(
   libtweeny-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
   xvfb xauth libgl1-mesa-dri
 )
+[ $# -eq 0 ] || packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,7 +6,8 @@
 #     the same test suite;
 #  3. in the sanitizer build: every shipped level played headless by the autopilot on a few seeds, a short
 #     soak (level after level) and a bounded fuzzing run of the asset loaders.
-# FLOTILLA_SOAK_MINUTES and FLOTILLA_FUZZ_SECONDS change the lengths of the last two.
+#  4. the browser build, played in headless Chromium on a phone-sized page (scripts/web.sh --test).
+# FLOTILLA_SOAK_MINUTES and FLOTILLA_FUZZ_SECONDS change the lengths of the soak and the fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -78,4 +79,8 @@ if ! build-asan/flotilla_fuzz_assets -print_funcs=0 -dict=tests/fuzz/assets.dict
 fi
 grep -E '^(Done |stat::new_units_added)' "$log"
 
-echo "== all tests passed in both builds =="
+# The browser build, played in headless Chromium on a phone-sized page (libraries cached outside the checkout).
+echo "== browser build and phone test =="
+bash scripts/web.sh --test
+
+echo "== all tests passed in every build =="

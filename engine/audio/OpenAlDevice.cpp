@@ -2,11 +2,11 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -17,19 +17,13 @@ constexpr float kLowestPitch = 0.01f;
 
 /// Decodes a whole sound file to 16-bit samples in a new AL buffer; 0 on failure.
 ALuint Decode(const std::filesystem::path& file) {
-    SF_INFO info{};
-    SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
-    if (!sf) return 0;
-    std::vector<short> samples(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-    const sf_count_t read = sf_readf_short(sf, samples.data(), info.frames);
-    sf_close(sf);
-    if (info.channels < 1 || info.channels > 2 || read <= 0) return 0;
+    const std::optional<SoundFile> sound = SoundFile::Decode(file);
+    if (!sound) return 0;
     ALuint buffer = 0;
     alGetError();
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(read * info.channels * static_cast<sf_count_t>(sizeof(short))),
-                 info.samplerate);
+    alBufferData(buffer, sound->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound->samples.data(),
+                 static_cast<ALsizei>(sound->samples.size() * sizeof(int16_t)), sound->sampleRate);
     if (alGetError() == AL_NO_ERROR) return buffer;
     alDeleteBuffers(1, &buffer);
     return 0;

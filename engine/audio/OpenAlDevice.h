@@ -10,7 +10,7 @@
 namespace engine {
 
 /// Sound through OpenAL Soft: one device and context, one AL source per voice, and one AL buffer per
-/// sound file, decoded with libsndfile on first use and kept for the life of the device.
+/// sound file, decoded (SoundFile) on first use and kept for the life of the device.
 class OpenAlDevice : public AudioDevice {
 public:
     /// Opens the named device (the system default when empty); nullptr when none opens.

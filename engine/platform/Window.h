@@ -4,13 +4,14 @@
 #include <string>
 
 #include "engine/input/WindowEvent.h"
+#include "engine/platform/RenderSurface.h"
 
 namespace engine {
 
 /// The game's window with an OpenGL 3.3 core context made current on it, on SDL2 (which stays private to
 /// this class: the rest of the code sees engine events only). Resizable and high-DPI aware: drawable sizes
 /// are in pixels, which may exceed the window's points. Game controllers are opened as they connect.
-class Window {
+class Window : public RenderSurface {
 public:
     using EventCallback = std::function<void(const WindowEvent&)>;
 
@@ -18,7 +19,7 @@ public:
     static bool DisplayAvailable();
     /// Opens a window; nullptr (with the reason logged) when no display or no GL 3.3 context is available.
     static std::unique_ptr<Window> Create(int width, int height, const std::string& title);
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -30,13 +31,11 @@ public:
     bool PumpEvents();
     void SetEventCallback(EventCallback callback) { callback_ = std::move(callback); }
 
-    /// Size in pixels of what GL draws into.
-    int drawableWidth() const;
-    int drawableHeight() const;
-    /// Size in window points (mouse coordinates), which high-DPI screens scale to drawable pixels.
-    int pointWidth() const;
-    int pointHeight() const;
-    void SwapBuffers();
+    int drawableWidth() const override;
+    int drawableHeight() const override;
+    int pointWidth() const override;
+    int pointHeight() const override;
+    void SwapBuffers() override;
 
 private:
     struct Native;

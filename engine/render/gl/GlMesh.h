@@ -1,6 +1,5 @@
 #pragma once
-#include <epoxy/gl.h>
-
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/MeshData.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
-#include "engine/platform/Window.h"
+#include "engine/platform/RenderSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRenderData.h"
 #include "engine/render/Light.h"
@@ -106,7 +106,7 @@ struct GlRenderer::Scene3D {
     std::vector<const Canvas*> canvases;
 };
 
-GlRenderer::GlRenderer(Window& window, const std::string& fontPath)
+GlRenderer::GlRenderer(RenderSurface& window, const std::string& fontPath)
     : window_(window),
       lit_(GlShaders::kLitVertex, GlShaders::kLitFragment),
       ui_(GlShaders::kUiVertex, GlShaders::kUiFragment),

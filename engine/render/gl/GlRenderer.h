@@ -22,7 +22,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class Light;
-class Window;
+class RenderSurface;
 
 /// Draws the loaded scenes each frame into an off-screen target and shows it in the window. Each
 /// enabled base camera, in hierarchy order, clears the target to its background and draws its view, then
@@ -34,7 +34,7 @@ class Window;
 class GlRenderer : public EngineSystem {
 public:
     /// Throws when the font cannot be read or a shader does not build.
-    GlRenderer(Window& window, const std::string& fontPath);
+    GlRenderer(RenderSurface& window, const std::string& fontPath);
 
     /// Renders and presents the frame.
     void EndFrame() override;
@@ -60,7 +60,7 @@ private:
     /// The texture of an Image's sprite, or 0 to draw its colour.
     GLuint SpriteOf(const Graphic& graphic);
 
-    Window& window_;
+    RenderSurface& window_;
     ShaderProgram lit_;
     ShaderProgram ui_;
     GlyphAtlas atlas_;

@@ -1,12 +1,12 @@
 #pragma once
 
-// GLSL sources of the renderer's two programs.
+// GLSL sources of the renderer's two programs, in the subset that GLSL 3.30 core and GLSL ES 3.00 share.
+// ShaderProgram puts the dialect's first lines (GlApi.h: kShaderHeader) before each.
 namespace engine::GlShaders {
 
 // Lit meshes: material colour, Lambert from one directional light plus ambient, linear fog by distance
 // from the camera. Lighting happens in world space, so the world's handedness does not enter it.
-inline constexpr const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kLitVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
@@ -21,8 +21,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vWorldPosition;
+inline constexpr const char* kLitFragment = R"(in vec3 vWorldPosition;
 in vec3 vNormal;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
@@ -48,8 +47,7 @@ void main() {
 
 // Interface quads: vertex colour times the atlas coverage (the atlas's opaque block for solid rectangles),
 // or, for a sprite, times the sprite texture bound in the atlas's place.
-inline constexpr const char* kUiVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kUiVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
@@ -62,8 +60,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiFragment = R"(#version 330 core
-in vec2 vUv;
+inline constexpr const char* kUiFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
 uniform int uSprite;

@@ -2,9 +2,8 @@
 #include <string>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
-
 #include "engine/math/MathTypes.h"
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
 

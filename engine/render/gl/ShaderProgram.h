@@ -1,9 +1,8 @@
 #pragma once
 #include <string>
 
-#include <epoxy/gl.h>
-
 #include "engine/math/MathTypes.h"
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
 

@@ -1,9 +1,8 @@
 #pragma once
 #include <vector>
 
-#include <epoxy/gl.h>
-
 #include "engine/math/Color.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/UiFrame.h"
 #include "engine/render/gl/UiQuad.h"
