@@ -183,7 +183,8 @@ test('the autopilot wins level 1 and the won panel shows', async () => {
   const won = await until('the won panel', 300, async () => { const s = await state(); return s && s.win_panel && s; });
   assert.equal(won.result, 'win');
   assert.equal(won.enemies_left, 0);
-  await sleep(500);  // the panel's first frames
+  // The panel pops in and its confetti fall for a while: photograph it once it has settled.
+  await until('the won panel settled', 60, async () => { const s = await state(); return s.seconds >= won.seconds + 2.5; });
   await page.screenshot({path: screenshotPath});
   assert.ok(fs.statSync(screenshotPath).size > 10000, 'a screenshot was written');
 });
