@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/core/ObjectUtility.h"
 #include "engine/math/Vec3.h"
 #include "engine/runtime/Engine.h"
 #include "game/bootstrap/StageManager.h"
@@ -38,7 +37,7 @@ engine::Vector3 Flat(engine::Vector3 v) {
 }
 }  // namespace
 
-std::optional<engine::Vector3> Autopilot::ChooseHeading() const {
+std::optional<engine::Vector3> Autopilot::ChooseHeading() {
     StageProgressManager* progress = _GameManager::stageProgressManager();
     Player* player = progress ? progress->player() : nullptr;
     if (!player || !player->enabled()) return std::nullopt;
@@ -52,9 +51,9 @@ std::optional<engine::Vector3> Autopilot::ChooseHeading() const {
     // A raft with every place taken cannot pick up gunmen: then only plates are worth fetching.
     const bool roomForGunmen = Gunmen(*player) < 4 * static_cast<int>(player->plates.size());
     if (roomForGunmen)
-        for (FloatingUnit* f : engine::FindObjectsOfType<FloatingUnit>())
+        for (FloatingUnit* f : census_.FloatingUnits())
             if (!f->isActivated && f->floatingUnit && f->floatingUnit->activeSelf()) pickup.Offer(here, f->transform()->position());
-    for (Enemy* raft : engine::FindObjectsOfType<Enemy>()) {
+    for (Enemy* raft : census_.Rafts()) {
         for (const auto& plate : raft->plates)
             if (plate && plate->gameObject()->CompareTag("Neutral")) pickup.Offer(here, plate->transform()->position());
         if (!raft->enabled() || !raft->gameObject()->CompareTag("Enemy") || raft->plates.empty()) continue;

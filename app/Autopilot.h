@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "app/LevelCensus.h"
 #include "app/Pilot.h"
 #include "app/SteeringFinger.h"
 #include "engine/math/MathTypes.h"
@@ -23,11 +24,12 @@ public:
 
 private:
     /// Where the raft should head in the horizontal plane (unit length), or nothing to stand still.
-    std::optional<engine::Vector3> ChooseHeading() const;
+    std::optional<engine::Vector3> ChooseHeading();
 
     engine::Engine& engine_;
     Style style_;
     SteeringFinger finger_;
+    LevelCensus census_;
     std::optional<engine::Vector3> heading_;
     double nextPlan_ = 0;  // game time of the next look around
 };

@@ -29,7 +29,10 @@ public:
     bool end_array() override { return Close(); }
     bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception&) override {
         byte = position;
-        for (const Container& c : open_) pointer += "/" + (c.array ? std::to_string(c.next) : Escape(c.key));
+        for (const Container& c : open_) {
+            pointer += '/';
+            pointer += c.array ? std::to_string(c.next) : Escape(c.key);
+        }
         return false;
     }
 
