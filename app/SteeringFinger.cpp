@@ -13,6 +13,10 @@ void SteeringFinger::Steer(const std::optional<engine::Vector2>& deflection) {
         anchor_ = engine::Vector2(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f);
         input_.PointerDown(fingerId_, anchor_);
         pressed_ = true;
+        at_.reset();
     }
-    input_.PointerMove(fingerId_, anchor_ + *deflection * kFullDragPixels);
+    const engine::Vector2 target = anchor_ + *deflection * kFullDragPixels;
+    if (at_ == target) return;  // a finger held still sends nothing
+    input_.PointerMove(fingerId_, target);
+    at_ = target;
 }

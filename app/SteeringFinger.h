@@ -17,6 +17,7 @@ public:
 
     SteeringFinger(engine::InputQueue& input, int fingerId) : input_(input), fingerId_(fingerId) {}
     /// Drags toward `deflection` (screen right and up, length 1 for full range); nothing lifts the finger.
+    /// The same deflection again moves nothing, as a finger held still sends no moves.
     void Steer(const std::optional<engine::Vector2>& deflection);
 
 private:
@@ -24,4 +25,5 @@ private:
     int fingerId_;
     bool pressed_ = false;
     engine::Vector2 anchor_{0, 0};
+    std::optional<engine::Vector2> at_;  // where the last move took the finger since it pressed
 };

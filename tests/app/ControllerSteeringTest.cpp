@@ -24,6 +24,7 @@ TEST(ControllerSteering, AStickOutOfItsDeadZoneHoldsAFingerDraggedAsFarAsTheStic
         {{0, {0.1f, 0.1f}}, {}},                                  // inside the dead zone: no finger
         {{0, {0.5f, 0}}, {"down 1000 270,288", "move 1000 330,288"}},
         {{0, {0, -1}}, {"move 1000 270,168"}},                    // held: the same finger moves
+        {{0, {0, -1}}, {}},                                       // held still: no move
         {{0, {1, 1}}, {"move 1000 354,372"}},                     // a corner counts as full range, no more
         {{1, {-1, 0}}, {"down 1001 270,288", "move 1001 150,288"}},  // a second controller has its own finger
         {{0, {0.05f, 0}}, {"up 1000 270,288"}},                   // back at rest: lifted where it pressed

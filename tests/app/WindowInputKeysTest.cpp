@@ -35,7 +35,7 @@ TEST(WindowInputKeys, ArrowsAndWasdHoldAFingerDraggedTowardTheHeldDirections) {
         {Press(KeyCode::Left), {"move 900 270,408"}},        // opposite keys cancel out
         {Release(KeyCode::Right), {"move 900 185,372"}},
         {Release(KeyCode::W), {"move 900 150,288"}},
-        {Press(KeyCode::A), {"move 900 150,288"}},           // two keys for one direction count once
+        {Press(KeyCode::A), {}},                                  // two keys for one direction count once: no move
         {Press(KeyCode::D), {"up 900 270,288"}},             // only opposites held: rest, lifted
         {Release(KeyCode::Left), {}},                             // A still cancels D
         {Release(KeyCode::A), {"down 900 270,288", "move 900 390,288"}},
