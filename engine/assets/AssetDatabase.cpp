@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "engine/assets/HierarchyReader.h"
 #include "engine/assets/JsonText.h"
@@ -15,6 +14,19 @@
 #include "engine/render/RenderSettingsData.h"
 
 namespace engine {
+
+namespace {
+/// The bytes of a regular file in one read, or nullopt when it is none or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return text;
+}
+}  // namespace
 
 AssetDatabase::AssetDatabase(std::string root, const TypeRegistry& types) : types_(types), root_(std::move(root)) {}
 
@@ -31,11 +43,9 @@ std::filesystem::path AssetDatabase::Resolve(const std::string& path) const {
 
 Json AssetDatabase::ReadJson(const std::string& path) const {
     const std::filesystem::path file = Resolve(path);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(path, "", "cannot open " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return JsonText::Parse(text.str(), path);
+    std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) throw LoadError(path, "", "cannot open " + file.string());
+    return JsonText::Parse(*text, path);
 }
 
 GameObject* AssetDatabase::LoadPrefab(const std::string& path) {
@@ -130,11 +140,7 @@ void AssetDatabase::CheckScene(const std::string& name) {
 }
 
 std::optional<std::string> AssetDatabase::LoadText(const std::string& name) const {
-    std::ifstream in(Resolve("resources/" + name + ".txt"), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadWholeFile(Resolve("resources/" + name + ".txt"));
 }
 
 }  // namespace engine

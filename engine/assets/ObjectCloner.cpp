@@ -11,13 +11,9 @@ namespace engine {
 
 GameObject* ObjectCloner::Clone(const GameObject& source, Scene& scene, Transform* parent) {
     GameObject* copy = CloneStructure(source, scene, parent);
-    for (const auto& [original, copied] : ctx_.copies) {
-        auto* from = dynamic_cast<const Component*>(original);
-        if (!from || dynamic_cast<const Transform*>(from)) continue;
-        const TypeInfo& info = ctx_.types.Get(typeid(*from));
-        auto* to = static_cast<Component*>(copied);
-        info.CopyFields(info.fromComponent(const_cast<Component*>(from)), info.fromComponent(to), ctx_);
-    }
+    for (const FieldCopy& c : fieldCopies_)
+        c.type->CopyFields(c.type->fromComponent(const_cast<Component*>(c.from)), c.type->fromComponent(c.to), ctx_);
+    fieldCopies_.clear();
     return copy;
 }
 
@@ -41,7 +37,9 @@ GameObject* ObjectCloner::CloneStructure(const GameObject& source, Scene& scene,
         if (!info || !info->addComponent)
             throw std::logic_error("cannot copy \"" + source.name() + "\": its component " + typeid(component).name() +
                                    " is not a registered component type");
-        ctx_.copies[c.get()] = info->addComponent(*copy);
+        Component* added = info->addComponent(*copy);
+        ctx_.copies[c.get()] = added;
+        fieldCopies_.push_back({c.get(), added, info});
     }
     for (const Transform* child : from.children()) CloneStructure(*child->gameObject(), scene, &to);
     return copy;

@@ -56,6 +56,7 @@ TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type) {
     types_.push_back(std::move(info));
     byName_[name] = raw;
     byType_[type] = raw;
+    byNameAddress_[type.name()] = raw;
     return *raw;
 }
 
@@ -65,6 +66,7 @@ const TypeInfo* TypeRegistry::Find(const std::string& name) const {
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    if (auto known = byNameAddress_.find(type.name()); known != byNameAddress_.end()) return known->second;
     auto it = byType_.find(type);
     return it == byType_.end() ? nullptr : it->second;
 }

@@ -80,6 +80,9 @@ private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, TypeInfo*> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
+    // The same types by the address of their name string, which one program shares for each type: a
+    // lookup hashes a pointer instead of the whole name. byType_ answers for a name stored elsewhere.
+    std::unordered_map<const char*, TypeInfo*> byNameAddress_;
 };
 
 }  // namespace engine
