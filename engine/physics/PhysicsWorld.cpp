@@ -253,11 +253,22 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     std::vector<Hit> hits;
 };
 
+/// Bullet's pools of contact manifolds and collision algorithms, sized for what a match holds at once
+/// (the busiest benchmark worlds peak near 50 manifolds) instead of Bullet's 4096 each, whose
+/// preparation costs a fresh engine several megabytes of touched memory. More than this falls back to
+/// the heap, with the same results.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world)
     : objects_(world),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
