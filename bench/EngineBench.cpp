@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
+#include "bench/AllocationCount.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "game/GameModule.h"
@@ -36,12 +39,16 @@ BENCHMARK(BM_GameplaySceneLoad)->Unit(benchmark::kMicrosecond);
 /// A fresh engine's first load of the "Gameplay" scene (every file read and parsed for the first time)
 /// and its first frame: the start-up of a run.
 void BM_FirstSceneLoad(benchmark::State& state) {
+    uint64_t allocations = 0;
     for (auto _ : state) {
+        const uint64_t before = AllocationCount();
         engine::Engine eng(BenchOptions());
         eng.LoadScene("Gameplay");
         eng.Step(1.0f / 60);
+        allocations += AllocationCount() - before;
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["allocations_per_load"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FirstSceneLoad)->Unit(benchmark::kMillisecond);
 
