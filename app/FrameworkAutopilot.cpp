@@ -1,7 +1,6 @@
 #include "app/FrameworkAutopilot.h"
 
 #include "engine/runtime/Engine.h"
-#include "engine/core/ObjectUtility.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputQueue.h"
 #include "engine/ui/RectLayout.h"
@@ -14,8 +13,8 @@ namespace {
 constexpr int kFinger = 0;
 
 template <class W>
-bool IsOnScreen() {
-    const W* window = engine::FindObjectOfType<W>();
+bool IsOnScreen(KeptFind<W>& find) {
+    const W* window = find.Get();
     return window && window->IsShown();
 }
 
@@ -30,9 +29,9 @@ std::optional<engine::Vector2> CentreOf(const char* name) {
 }  // namespace
 
 FrameworkAutopilot::Screen FrameworkAutopilot::Shown() {
-    if (IsOnScreen<Window_Menu>()) return Screen::Menu;
-    if (IsOnScreen<Window_Result>()) return Screen::Result;
-    if (IsOnScreen<Window_Gameplay>()) return Screen::Gameplay;
+    if (IsOnScreen(menu_)) return Screen::Menu;
+    if (IsOnScreen(result_)) return Screen::Result;
+    if (IsOnScreen(gameplay_)) return Screen::Gameplay;
     return Screen::None;
 }
 
