@@ -16,12 +16,6 @@
 using testsupport::MatchFixture;
 
 namespace {
-engine::EngineOptions ShippedGame(uint64_t seed) {
-    engine::EngineOptions options = testsupport::TestOptions(testsupport::GameAssetsRoot());
-    options.seed = seed;
-    return options;
-}
-
 // The census lists exactly what a search of the loaded scenes lists now, in the same order.
 void ExpectLikeASearch(LevelCensus& census) {
     EXPECT_EQ(census.Rafts(), engine::FindObjectsOfType<Enemy>());
@@ -30,7 +24,7 @@ void ExpectLikeASearch(LevelCensus& census) {
 }  // namespace
 
 TEST(LevelCensus, ListsWhatASearchListsThroughAWholeMatch) {
-    MatchFixture match("Gameplay", ShippedGame(1));
+    MatchFixture match("Gameplay", testsupport::ShippedGameOptions(1));
     Autopilot pilot(match.engine());
     LevelCensus census;
     bool sawDisabledRaft = false, sawCollectedGunman = false;
@@ -49,7 +43,7 @@ TEST(LevelCensus, ListsWhatASearchListsThroughAWholeMatch) {
 }
 
 TEST(LevelCensus, FollowsObjectsSwitchedOffAndTheNextLevel) {
-    MatchFixture match("Gameplay", ShippedGame(1));
+    MatchFixture match("Gameplay", testsupport::ShippedGameOptions(1));
     LevelCensus census;
     match.Advance(0.5f);
     ExpectLikeASearch(census);

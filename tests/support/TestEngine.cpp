@@ -52,4 +52,10 @@ engine::EngineOptions TestOptions(const std::string& assetsRoot) {
 
 std::string GameAssetsRoot() { return FLOTILLA_ASSETS_DIR; }
 
+engine::EngineOptions ShippedGameOptions(uint64_t seed) {
+    engine::EngineOptions options = TestOptions(GameAssetsRoot());
+    options.seed = seed;
+    return options;
+}
+
 }  // namespace testsupport

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,5 +27,7 @@ engine::EngineOptions TestOptions(const std::string& assetsRoot = FLOTILLA_FIXTU
 
 /// The game's shipped assets.
 std::string GameAssetsRoot();
+/// TestOptions on the shipped assets with the given seed: the game as it ships.
+engine::EngineOptions ShippedGameOptions(uint64_t seed);
 
 }  // namespace testsupport

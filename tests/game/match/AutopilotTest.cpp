@@ -14,12 +14,6 @@
 using testsupport::MatchFixture;
 
 namespace {
-engine::EngineOptions ShippedGame(uint64_t seed) {
-    engine::EngineOptions options = testsupport::TestOptions(testsupport::GameAssetsRoot());
-    options.seed = seed;
-    return options;
-}
-
 /// Lets the autopilot play until the level is decided or `limit` simulated seconds have passed.
 void PlayOut(MatchFixture& match, Autopilot& pilot, float limit) {
     for (float t = 0; t < limit && !match.stage().isLevelEnded(); t += MatchFixture::kFrame) {
@@ -32,7 +26,7 @@ void PlayOut(MatchFixture& match, Autopilot& pilot, float limit) {
 TEST(Autopilot, WinsTheFirstLevelForSeveralSeeds) {
     for (uint64_t seed : {1, 2, 3}) {
         SCOPED_TRACE(seed);
-        MatchFixture match("Gameplay", ShippedGame(seed));
+        MatchFixture match("Gameplay", testsupport::ShippedGameOptions(seed));
         Autopilot pilot(match.engine());
         PlayOut(match, pilot, 240);
         EXPECT_TRUE(match.stage().isGameWin());
@@ -40,7 +34,7 @@ TEST(Autopilot, WinsTheFirstLevelForSeveralSeeds) {
 }
 
 TEST(Autopilot, TheWinPanelLeadsToTheSecondLevel) {
-    MatchFixture match("Gameplay", ShippedGame(1));
+    MatchFixture match("Gameplay", testsupport::ShippedGameOptions(1));
     Autopilot pilot(match.engine());
     PlayOut(match, pilot, 240);
     ASSERT_TRUE(match.stage().isGameWin());
@@ -57,7 +51,7 @@ TEST(Autopilot, TheWinPanelLeadsToTheSecondLevel) {
 
 TEST(Autopilot, TheSameSeedAndInputGiveTheSameMatch) {
     auto play = [](uint64_t seed) {
-        MatchFixture match("Gameplay", ShippedGame(seed));
+        MatchFixture match("Gameplay", testsupport::ShippedGameOptions(seed));
         Autopilot pilot(match.engine());
         PlayOut(match, pilot, 60);
         return testsupport::StateHash(match.engine());
