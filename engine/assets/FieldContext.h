@@ -14,6 +14,7 @@ class AssetDatabase;
 class GameObject;
 class Object;
 class TypeRegistry;
+struct TypeInfo;
 
 using Json = nlohmann::ordered_json;
 
@@ -48,11 +49,16 @@ private:
 
 /// What copying fields for Instantiate needs: the originals mapped to their copies.
 struct CopyContext {
+    /// A copied object or component, and for a component whose fields are copied, its registered type.
+    struct Copy {
+        Object* object;
+        const TypeInfo* fields = nullptr;
+    };
     const TypeRegistry& types;
-    std::unordered_map<const Object*, Object*> copies;
+    std::unordered_map<const Object*, Copy> copies;
     Object* Remap(Object* original) const {
         auto it = copies.find(original);
-        return it == copies.end() ? original : it->second;
+        return it == copies.end() ? original : it->second.object;
     }
 };
 

@@ -11,9 +11,11 @@ namespace engine {
 
 GameObject* ObjectCloner::Clone(const GameObject& source, Scene& scene, Transform* parent) {
     GameObject* copy = CloneStructure(source, scene, parent);
-    for (const FieldCopy& c : fieldCopies_)
-        c.type->CopyFields(c.type->fromComponent(const_cast<Component*>(c.from)), c.type->fromComponent(c.to), ctx_);
-    fieldCopies_.clear();
+    for (const auto& [original, copied] : ctx_.copies) {
+        if (!copied.fields) continue;  // an object or its transform
+        auto* from = const_cast<Component*>(static_cast<const Component*>(original));
+        copied.fields->CopyFields(copied.fields->fromComponent(from), copied.fields->fromComponent(static_cast<Component*>(copied.object)), ctx_);
+    }
     return copy;
 }
 
@@ -28,8 +30,8 @@ GameObject* ObjectCloner::CloneStructure(const GameObject& source, Scene& scene,
     to.SetLocalPosition(from.localPosition());
     to.SetLocalRotation(from.localRotation());
     to.SetLocalScale(from.localScale());
-    ctx_.copies[&source] = copy;
-    ctx_.copies[&from] = &to;
+    ctx_.copies[&source] = {copy};
+    ctx_.copies[&from] = {&to};
     for (const auto& c : source.components()) {
         if (c.get() == &from) continue;
         const Component& component = *c;
@@ -37,9 +39,7 @@ GameObject* ObjectCloner::CloneStructure(const GameObject& source, Scene& scene,
         if (!info || !info->addComponent)
             throw std::logic_error("cannot copy \"" + source.name() + "\": its component " + typeid(component).name() +
                                    " is not a registered component type");
-        Component* added = info->addComponent(*copy);
-        ctx_.copies[c.get()] = added;
-        fieldCopies_.push_back({c.get(), added, info});
+        ctx_.copies[c.get()] = {info->addComponent(*copy), info};
     }
     for (const Transform* child : from.children()) CloneStructure(*child->gameObject(), scene, &to);
     return copy;
@@ -47,7 +47,7 @@ GameObject* ObjectCloner::CloneStructure(const GameObject& source, Scene& scene,
 
 Object* ObjectCloner::CopyOf(const Object* original) const {
     auto it = ctx_.copies.find(original);
-    return it == ctx_.copies.end() ? nullptr : it->second;
+    return it == ctx_.copies.end() ? nullptr : it->second.object;
 }
 
 }  // namespace engine

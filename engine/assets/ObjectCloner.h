@@ -1,15 +1,11 @@
 #pragma once
-#include <vector>
-
 #include "engine/assets/FieldContext.h"
 
 namespace engine {
 
-class Component;
 class GameObject;
 class Scene;
 class Transform;
-struct TypeInfo;
 class World;
 
 /// Copies an object hierarchy (a live object or a prefab template) without waking it: same names,
@@ -27,17 +23,8 @@ public:
 private:
     GameObject* CloneStructure(const GameObject& source, Scene& scene, Transform* parent);
 
-    /// A copied component whose fields are copied once the whole structure (and so every copy that a
-    /// reference may point at) exists.
-    struct FieldCopy {
-        const Component* from;
-        Component* to;
-        const TypeInfo* type;
-    };
-
     World& world_;
     CopyContext ctx_;
-    std::vector<FieldCopy> fieldCopies_;
 };
 
 }  // namespace engine
