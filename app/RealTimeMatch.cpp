@@ -27,7 +27,9 @@ RealTimeMatch::RealTimeMatch(MatchOptions match, engine::RenderSurface& surface,
       engine_(match_.ForEngine(false)),
       renderer_(AddScreenAndSound(engine_, surface, match_.assetsRoot)),
       mute_(engine_.Settings(), *engine_.GetSystem<engine::AudioBackend>(), muteNow),
-      fixedFrames_(fixedFrames) {}
+      fixedFrames_(fixedFrames) {
+    engine_.time().realFrameTimes = !fixedFrames;  // fixed frames are chosen, not measured
+}
 
 void RealTimeMatch::Start() {
     match_.Start(engine_);

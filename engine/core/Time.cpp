@@ -27,5 +27,6 @@ void Time::SetTimeScale(float scale) {
 }
 float Time::fixedTime() { return static_cast<float>(State().fixedTime); }
 int64_t Time::frameCount() { return State().frameCount; }
+bool Time::realFrameTimes() { return State().realFrameTimes; }
 
 }  // namespace engine

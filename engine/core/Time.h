@@ -16,6 +16,9 @@ public:
     static void SetTimeScale(float scale);
     static float fixedTime();
     static int64_t frameCount();
+    /// Whether frame deltas are the wall-clock times of real frames: true in a windowed run in real time,
+    /// false in headless runs and fixed-step runs, whose deltas are chosen rather than measured.
+    static bool realFrameTimes();
 };
 
 }  // namespace engine

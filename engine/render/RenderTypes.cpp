@@ -11,6 +11,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderSettingsData.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,6 +20,7 @@ namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& r) {
     r.Record<RenderSettingsData>("RenderSettings");
+    r.Record<RenderPipelineAsset>("RenderPipelineAsset");
     r.Record<MaterialColor>("MaterialColor");
     r.Record<Material>("Material");
     r.Record<GradientColorKey>("GradientColorKey");

@@ -12,6 +12,7 @@
 #include "engine/platform/DesktopJavaBridge.h"
 #include "engine/platform/DesktopPlugins.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/RenderPipelineAsset.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
 
@@ -63,6 +64,8 @@ Engine::Engine(EngineOptions options)
         if (m.resetStatics) m.resetStatics();
         if (m.registerTypes) m.registerTypes(*types_);
     }
+    renderPipeline_ = RenderPipelineAsset::OfProject(*assets_);
+    context_.Provide(*renderPipeline_);
 }
 
 Engine::~Engine() { world_.Clear(); }

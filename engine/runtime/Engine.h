@@ -25,6 +25,7 @@ class AssetDatabase;
 class DesktopJavaBridge;
 class EngineSystem;
 class EventSystem;
+class RenderPipelineAsset;
 class SettingsStore;
 class TypeRegistry;
 
@@ -76,6 +77,8 @@ public:
     TypeRegistry& types() { return *types_; }
     AssetDatabase& assets() { return *assets_; }
     RenderSettingsData& renderSettings() { return renderSettings_; }
+    /// The render pipeline settings the renderer draws with (GraphicsSettings::renderPipelineAsset).
+    RenderPipelineAsset& renderPipeline() { return *renderPipeline_; }
     ApplicationSettings& applicationSettings() { return applicationSettings_; }
     /// Pointer events for the next Step; the event system delivers them after its Start calls.
     InputQueue& Input() { return input_; }
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<AnalyticsClient> analytics_;  // events of this run, sent to <dataDir>/analytics.jsonl
     std::unique_ptr<AssetDatabase> assets_;
+    std::shared_ptr<RenderPipelineAsset> renderPipeline_;
     Scheduler scheduler_{time_};
     DesktopJavaBridge* javaBridge_ = nullptr;  // one of the systems
     DeviceFacts deviceFacts_ = DeviceFacts::OfThisMachine();

@@ -7,6 +7,7 @@
 #include "game/presentation/match/GunmanEffects.h"
 #include "game/presentation/match/MatchEffects.h"
 #include "game/presentation/match/ShotEffects.h"
+#include "game/presentation/RenderScaleManager.h"
 #include "game/presentation/pool/Pool.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/presentation/vfx/PlacingConfetti.h"
@@ -30,6 +31,7 @@ void RegisterTypes(engine::TypeRegistry& r) {
     r.Component<MatchEffects>("MatchEffects");
     r.Component<GunmanEffects>("GunmanEffects");
     r.Component<ShotEffects>("ShotEffects");
+    r.Component<RenderScaleManager>("RenderScaleManager");
 }
 }  // namespace
 

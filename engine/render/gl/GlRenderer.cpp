@@ -19,6 +19,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderSettingsData.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/gl/GlShaders.h"
@@ -116,7 +117,7 @@ GlRenderer::GlRenderer(RenderSurface& window, const std::string& fontPath)
 
 void GlRenderer::EndFrame() {
     Render();
-    target_.BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
+    frame_.BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
     window_.SwapBuffers();
 }
 
@@ -142,14 +143,30 @@ void GlRenderer::Gather(Scene3D& scene) const {
 
 void GlRenderer::Render() {
     Screen::SetSize(window_.drawableWidth(), window_.drawableHeight());
-    const auto scaled = [this](int size) { return std::max(1, static_cast<int>(std::lround(size * renderScale))); };
-    target_.Bind(scaled(Screen::width()), scaled(Screen::height()));
-
     Scene3D scene;
     Gather(scene);
-
     glActiveTexture(GL_TEXTURE0);
     atlas_.Bind();
+    DrawScene(scene);
+    DrawScreenCanvases(scene);
+}
+
+void GlRenderer::DrawScene(const Scene3D& scene) {
+    const float scale = EngineContext::Current().Get<RenderPipelineAsset>().renderScale();
+    const auto scaled = [scale](int size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
+    const int width = scaled(Screen::width()), height = scaled(Screen::height());
+    if (width == Screen::width() && height == Screen::height()) {
+        frame_.Bind(width, height);
+        DrawCameras(scene);
+        return;
+    }
+    scene_.Bind(width, height);
+    DrawCameras(scene);
+    frame_.Bind(Screen::width(), Screen::height());
+    scene_.BlitTo(frame_);
+}
+
+void GlRenderer::DrawCameras(const Scene3D& scene) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Camera* base : scene.cameras) {
@@ -163,6 +180,9 @@ void GlRenderer::Render() {
             DrawView(scene, *overlay);
         }
     }
+}
+
+void GlRenderer::DrawScreenCanvases(const Scene3D& scene) {
     std::vector<const Canvas*> overlays;
     std::copy_if(scene.canvases.begin(), scene.canvases.end(), std::back_inserter(overlays),
                  [](const Canvas* c) { return c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay; });
@@ -252,9 +272,9 @@ void GlRenderer::DrawWorldCanvas(const Canvas& canvas, const Camera& camera) {
     glDepthMask(GL_TRUE);
 }
 
-// Screen-space canvases span the target; one canvas unit is target width / reference width pixels.
+// Screen-space canvases span the frame; one canvas unit is frame width / reference width pixels.
 void GlRenderer::DrawScreenCanvas(const Canvas& canvas) {
-    const Vector2 pixels(target_.width(), target_.height());
+    const Vector2 pixels(frame_.width(), frame_.height());
     const float unit = pixels.x / canvas.referenceResolution.x;
     LayoutChildren(*canvas.gameObject(), {{0, 0}, pixels / unit}, {Vector3(0), Vector3(unit, 0, 0), Vector3(0, unit, 0)});
     glDisable(GL_DEPTH_TEST);

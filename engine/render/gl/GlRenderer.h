@@ -24,13 +24,15 @@ class Graphic;
 class Light;
 class RenderSurface;
 
-/// Draws the loaded scenes each frame into an off-screen target and shows it in the window. Each
-/// enabled base camera, in hierarchy order, clears the target to its background and draws its view, then
-/// the overlay cameras of its stack draw theirs over it (see CameraRenderData). A view holds the active,
-/// enabled mesh renderers on layers the camera sees (material "_BaseColor" times the mesh's vertex
-/// colour, one directional light, ambient, linear fog), particles and world-space canvases as
-/// billboards. Screen-space canvases, scaled from their reference width, go over everything. Keeps the engine's screen size equal to the
-/// window's drawable size. Needs the window's GL context to be current for its whole life.
+/// Draws the loaded scenes each frame and shows them in the window. Each enabled base camera, in
+/// hierarchy order, clears the scene target to its background and draws its view, then the overlay
+/// cameras of its stack draw theirs over it (see CameraRenderData). A view holds the active, enabled mesh
+/// renderers on layers the camera sees (material "_BaseColor" times the mesh's vertex colour, one
+/// directional light, ambient, linear fog), particles and world-space canvases as billboards. The scene
+/// target has the window's size times the render scale of the pipeline settings (RenderPipelineAsset) and
+/// is scaled up onto the frame, which has the window's size; screen-space canvases, scaled from their
+/// reference width, go over it at that full size. Keeps the engine's screen size equal to the window's
+/// drawable size. Needs the window's GL context to be current for its whole life.
 class GlRenderer : public EngineSystem {
 public:
     /// Throws when the font cannot be read or a shader does not build.
@@ -38,17 +40,18 @@ public:
 
     /// Renders and presents the frame.
     void EndFrame() override;
-    /// Draws the loaded scenes into the off-screen target (without presenting).
+    /// Draws the loaded scenes into the frame (without presenting).
     void Render();
-    /// The last frame drawn.
-    const OffscreenTarget& target() const { return target_; }
-
-    /// Off-screen resolution relative to the window's drawable size.
-    float renderScale = 1;
+    /// The last frame drawn, at the window's drawable size.
+    const OffscreenTarget& target() const { return frame_; }
 
 private:
     struct Scene3D;
     void Gather(Scene3D& scene) const;
+    /// Draws the cameras' views at the pipeline's render scale into the frame, which is left bound.
+    void DrawScene(const Scene3D& scene);
+    void DrawCameras(const Scene3D& scene);
+    void DrawScreenCanvases(const Scene3D& scene);
     void DrawView(const Scene3D& scene, const Camera& camera);
     void DrawMeshes(const Scene3D& scene, const Camera& camera);
     void DrawParticles(const Scene3D& scene, const Camera& camera);
@@ -66,7 +69,8 @@ private:
     GlyphAtlas atlas_;
     UiBatch batch_;
     SpriteCache sprites_;
-    OffscreenTarget target_;
+    OffscreenTarget scene_;  // the cameras' views at the render scale; unused at the window's own size
+    OffscreenTarget frame_;  // the scene scaled up and the interface, at the window's size
     std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes_;
 };
 

@@ -37,11 +37,18 @@ void OffscreenTarget::Bind(int width, int height) {
     glViewport(0, 0, width_, height_);
 }
 
-void OffscreenTarget::BlitToWindow(int windowWidth, int windowHeight) const {
+void OffscreenTarget::BlitInto(GLuint framebuffer, int width, int height) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+}
+
+void OffscreenTarget::BlitToWindow(int windowWidth, int windowHeight) const { BlitInto(0, windowWidth, windowHeight); }
+
+void OffscreenTarget::BlitTo(const OffscreenTarget& destination) const {
+    BlitInto(destination.framebuffer_, destination.width_, destination.height_);
 }
 
 std::vector<uint8_t> OffscreenTarget::ReadPixels() const {

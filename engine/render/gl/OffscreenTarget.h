@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// The frame is drawn into this framebuffer (colour and depth), then copied to the window; it keeps the
-/// last frame for screenshots.
+/// A framebuffer (colour and depth) drawn into off the screen: the scene at its render scale, or the frame
+/// that is copied to the window and kept for screenshots.
 class OffscreenTarget {
 public:
     OffscreenTarget() = default;
@@ -19,6 +19,8 @@ public:
     void Bind(int width, int height);
     /// Copies the frame onto the window's framebuffer, scaled to its size.
     void BlitToWindow(int windowWidth, int windowHeight) const;
+    /// Copies the image onto `destination`, filtered to its size, and leaves that bound as the draw target.
+    void BlitTo(const OffscreenTarget& destination) const;
     /// RGBA rows of the last frame, bottom row first (as GL reads them).
     std::vector<uint8_t> ReadPixels() const;
     int width() const { return width_; }
@@ -27,6 +29,7 @@ public:
 private:
     void Allocate(int width, int height);
     void Release();
+    void BlitInto(GLuint framebuffer, int width, int height) const;
 
     GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
