@@ -35,7 +35,7 @@ void RenderScaleManager::Awake() {
 int32_t RenderScaleManager::StoredLevel() {
     const int32_t stored = Store().GetInt(kLevelKey, 0);
     if (stored >= 0 && stored <= kHighestLevel) return stored;
-    engine::Log::Warning("{} {} in the settings store is no level from 1 to 4: starting at level 4", kLevelKey, stored);
+    engine::Log::Warning("{}: {} {} is no level from 1 to 4; starting at level 4", Store().path(), kLevelKey, stored);
     return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Screenshot.h"
 #include "engine/runtime/Engine.h"
@@ -242,6 +243,61 @@ TEST_F(GlRender, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
     AddCube({0, 0, 3}, Color::red())->transform()->SetParent(parent->transform());
     parent->SetActive(false);
     EXPECT_LT(Centroid(Frame(), Color::red()).x, 0) << "something red was drawn";
+}
+
+TEST_F(GlRender, TheRenderScaleLowersTheResolutionOfEveryCameraButNotOfTheInterface) {
+    constexpr int kOverlayLayer = 8;
+    enum class Drawer { BaseCamera, OverlayCamera, Interface };
+    // Something red across the middle of the frame, drawn by one of the three.
+    const auto build = [&](Drawer drawer) {
+        engine::Camera* base = AddCamera();
+        if (drawer == Drawer::Interface) {
+            AddElement(AddOverlay(), {0.5f, 0.5f}, {540, 540})->AddComponent<engine::Image>()->color = Color::red();
+            return;
+        }
+        GameObject* cube = AddCube({0, 0, 3}, Color::red());
+        if (drawer == Drawer::BaseCamera) return;
+        base->cullingMask = ~(1 << kOverlayLayer);
+        cube->SetLayer(kOverlayLayer);
+        GameObject* overlayObject = GameObject::Create("overlay");
+        auto* overlay = overlayObject->AddComponent<engine::Camera>();
+        overlay->cullingMask = 1 << kOverlayLayer;
+        overlayObject->AddComponent<engine::CameraRenderData>()->renderType = engine::CameraRenderData::RenderType::Overlay;
+        base->gameObject()->AddComponent<engine::CameraRenderData>()->cameraStack.emplace_back(overlay);
+    };
+    // Pixels of the middle row that are neither red nor background: the blend of edges scaled up.
+    const auto blurred = [](const engine::Screenshot& shot) {
+        int count = 0;
+        for (int x = 0; x < shot.width(); ++x) {
+            const Color32 pixel = shot.At(x, shot.height() / 2);
+            count += Near(pixel, Color::red()) || Near(pixel, kBackground) ? 0 : 1;
+        }
+        return count;
+    };
+    struct Case {
+        const char* name;
+        Drawer drawer;
+        float scale;
+        bool blurredEdges;
+    };
+    const Case cases[] = {{"base camera at full scale", Drawer::BaseCamera, 1, false},
+                          {"base camera at a quarter", Drawer::BaseCamera, 0.25f, true},
+                          {"overlay camera at a quarter", Drawer::OverlayCamera, 0.25f, true},
+                          {"interface at a quarter", Drawer::Interface, 0.25f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearScene();
+        build(c.drawer);
+        engine_->renderPipeline().SetRenderScale(c.scale);
+        const engine::Screenshot shot = Frame();
+        ASSERT_EQ(shot.width(), kWidth) << "the frame keeps the window's size";
+        ASSERT_EQ(shot.height(), kHeight);
+        EXPECT_TRUE(Near(shot.At(kWidth / 2, kHeight / 2), Color::red()));
+        if (c.blurredEdges)
+            EXPECT_GE(blurred(shot), 4) << "edges scaled up from the low resolution";
+        else
+            EXPECT_EQ(blurred(shot), 0) << "sharp edges at the window's resolution";
+    }
 }
 
 TEST_F(GlRender, RichTextDrawsItsColourRunsInTheirColours) {
