@@ -300,6 +300,7 @@ void GlRenderer::AddGraphics(const GameObject& object, const UiRect& rect, const
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic || !graphic->enabled() || graphic->drawsNothing()) continue;
         const Color color = DrawnColor(*graphic);
+        if (color.a <= 0) continue;  // blends to nothing: a clear full-screen touch area would cost a whole pass
         if (const auto* rich = dynamic_cast<const RichText*>(graphic)) {
             std::vector<size_t> sources;
             const std::vector<Color> colors = rich->CharacterColors();
