@@ -16,8 +16,8 @@ public:
     static void SetTimeScale(float scale);
     static float fixedTime();
     static int64_t frameCount();
-    /// Whether frame deltas are the wall-clock times of real frames: true in a windowed run in real time,
-    /// false in headless runs and fixed-step runs, whose deltas are chosen rather than measured.
+    /// Whether frame deltas are the wall-clock times of real frames: true where a match plays in real time
+    /// (the window, the browser page), false in headless and fixed-step runs, whose deltas are chosen.
     static bool realFrameTimes();
 };
 

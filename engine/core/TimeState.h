@@ -15,7 +15,7 @@ struct TimeState {
     int64_t frameCount = 0;
     bool inFixedStep = false;
     float frameDeltaTime = 0;   // the scaled delta of the current frame
-    bool realFrameTimes = false;  // frame deltas are measured on the wall clock (set by the loop that measures them)
+    bool realFrameTimes = false;  // frame deltas are measured on the wall clock (set by the real-time loop)
 };
 
 }  // namespace engine
