@@ -8,9 +8,13 @@ int64_t nextInstanceId = 1;
 
 Object::Object()
     : life_(std::make_shared<LifeBlock>(LifeBlock{this})),
-      token_(std::make_shared<const bool>(true)),
       instanceId_(nextInstanceId++) {}
 
 Object::~Object() { life_->target = nullptr; }
+
+std::weak_ptr<const void> Object::LifeToken() const {
+    if (!token_) token_ = std::make_shared<const bool>(true);
+    return token_;
+}
 
 }  // namespace engine

@@ -21,13 +21,14 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::shared_ptr<LifeBlock>& Life() const { return life_; }
-    /// Expires when the object is deleted; events use it to skip listeners that died.
-    std::weak_ptr<const void> LifeToken() const { return token_; }
+    /// Expires when the object is deleted; events use it to skip listeners that died. Made on first use:
+    /// most objects never listen to anything.
+    std::weak_ptr<const void> LifeToken() const;
     int64_t GetInstanceID() const { return instanceId_; }
 
 private:
     std::shared_ptr<LifeBlock> life_;
-    std::shared_ptr<const bool> token_;
+    mutable std::shared_ptr<const bool> token_;
     int64_t instanceId_;
 };
 

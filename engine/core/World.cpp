@@ -59,7 +59,11 @@ void World::RegisterComponent(Component& c, int executionOrder, unsigned stepMas
         // Pure data behaviours (renderers, colliders, texts) never wait for a Start.
         if (stepMask) pendingStart_.push_back(e);
     }
-    if (!building() && object.activeInHierarchy()) Wake({&c});
+    if (!building() && object.activeInHierarchy()) {
+        const auto one = componentLists_.Borrow();
+        one->push_back(&c);
+        Wake(*one);
+    }
 }
 
 void World::Insert(StepList& list, const StepEntry& e) {
@@ -76,9 +80,9 @@ void World::Insert(StepList& list, const StepEntry& e) {
 void World::EndBuild(const std::vector<GameObject*>& roots) {
     if (buildDepth_ <= 0) throw std::logic_error("EndBuild without BeginBuild");
     if (--buildDepth_ > 0) return;
-    std::vector<Component*> candidates;
-    for (GameObject* root : roots) CollectAwakeCandidates(*root, candidates);
-    Wake(std::move(candidates));
+    const auto candidates = componentLists_.Borrow();
+    for (GameObject* root : roots) CollectAwakeCandidates(*root, *candidates);
+    Wake(*candidates);
 }
 
 void World::CollectAwakeCandidates(GameObject& object, std::vector<Component*>& out) {
@@ -88,14 +92,16 @@ void World::CollectAwakeCandidates(GameObject& object, std::vector<Component*>& 
     for (Transform* child : object.transform()->children()) CollectAwakeCandidates(*child->gameObject(), out);
 }
 
-void World::Wake(std::vector<Component*> components) {
-    std::stable_sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
+void World::Wake(std::vector<Component*>& components) {
+    const auto byOrder = [](const Component* a, const Component* b) {
         return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_ : a->serial_ < b->serial_;
-    });
-    std::vector<std::shared_ptr<LifeBlock>> lives;
-    lives.reserve(components.size());
-    for (Component* c : components) lives.push_back(c->Life());
-    for (const auto& life : lives) {
+    };
+    // Usually in order already (one execution order, creation order): then no sort and its buffer.
+    if (!std::is_sorted(components.begin(), components.end(), byOrder))
+        std::stable_sort(components.begin(), components.end(), byOrder);
+    const auto lives = lifeLists_.Borrow();
+    for (Component* c : components) lives->push_back(c->Life());
+    for (const auto& life : *lives) {
         auto* c = static_cast<Component*>(life->target);
         if (!c || c->awoken_ || !c->gameObject()->activeInHierarchy()) continue;
         c->awoken_ = true;
@@ -125,20 +131,17 @@ void World::Notify(Behaviour& b, bool enabled) {
 }
 
 void World::Refresh(GameObject& root) {
-    std::vector<Component*> sleeping;
-    CollectAwakeCandidates(root, sleeping);
-    Wake(std::move(sleeping));
+    {
+        const auto sleeping = componentLists_.Borrow();
+        CollectAwakeCandidates(root, *sleeping);
+        Wake(*sleeping);
+    }
     // Everything already awake follows its new state.
-    if (refreshLists_.size() <= refreshDepth_) refreshLists_.push_back(std::make_unique<RefreshLists>());
-    RefreshLists& lists = *refreshLists_[refreshDepth_];
-    struct Nested {
-        size_t& depth;
-        ~Nested() { --depth; }
-    } nested{++refreshDepth_};
-    std::vector<std::shared_ptr<LifeBlock>>& lives = lists.lives;
-    std::vector<GameObject*>& stack = lists.stack;
-    lives.clear();
-    stack.assign(1, &root);
+    const auto livesLease = lifeLists_.Borrow();
+    const auto stackLease = objectLists_.Borrow();
+    std::vector<std::shared_ptr<LifeBlock>>& lives = *livesLease;
+    std::vector<GameObject*>& stack = *stackLease;
+    stack.push_back(&root);
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
@@ -149,16 +152,17 @@ void World::Refresh(GameObject& root) {
     }
     for (const auto& life : lives)
         if (life->target) Refresh(*static_cast<Behaviour*>(static_cast<Component*>(life->target)));
-    lives.clear();
 }
 
 void World::RunStarts() {
-    std::vector<StepEntry> batch;
+    // Starts may register new components: they wait in pendingStart_ for the next frame.
+    std::vector<StepEntry>& batch = startBatch_;
+    std::vector<StepEntry>& waiting = startWaiting_;
     batch.swap(pendingStart_);
-    std::stable_sort(batch.begin(), batch.end(), [](const StepEntry& a, const StepEntry& b) {
+    const auto byOrder = [](const StepEntry& a, const StepEntry& b) {
         return a.order != b.order ? a.order < b.order : a.serial < b.serial;
-    });
-    std::vector<StepEntry> waiting;
+    };
+    if (!std::is_sorted(batch.begin(), batch.end(), byOrder)) std::stable_sort(batch.begin(), batch.end(), byOrder);
     for (const StepEntry& e : batch) {
         if (!e.life->target || e.behaviour->destroyPending_) continue;  // destroyed before its first frame
         Behaviour& b = *e.behaviour;
@@ -170,6 +174,8 @@ void World::RunStarts() {
         b.Start();
     }
     pendingStart_.insert(pendingStart_.begin(), waiting.begin(), waiting.end());
+    batch.clear();
+    waiting.clear();
 }
 
 void World::Walk(StepList& list, void (Behaviour::*method)()) {
@@ -187,9 +193,9 @@ void World::Walk(StepList& list, void (Behaviour::*method)()) {
     }
     walking_ = false;
     if (sawDead) std::erase_if(list.entries, [](const StepEntry& e) { return !e.life->target; });
-    std::vector<StepEntry> pending;
-    pending.swap(list.pending);
-    for (const StepEntry& e : pending) Insert(list, e);
+    walkPending_.swap(list.pending);
+    for (const StepEntry& e : walkPending_) Insert(list, e);
+    walkPending_.clear();
 }
 
 void World::RunFixedUpdate() { Walk(fixedUpdate_, &Behaviour::FixedUpdate); }
@@ -225,20 +231,23 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 void World::FlushDestroyed(double now) {
-    std::vector<DelayedDestroy> waiting;
-    for (const auto& d : delayedDestroy_) {
+    // Destroy only queues, so the list can be compacted in place.
+    size_t kept = 0;
+    for (size_t i = 0; i < delayedDestroy_.size(); ++i) {
+        DelayedDestroy& d = delayedDestroy_[i];
         if (!d.life->target) continue;
         if (d.due <= now)
             Destroy(*d.life->target);
         else
-            waiting.push_back(d);
+            delayedDestroy_[kept++] = std::move(d);
     }
-    delayedDestroy_.swap(waiting);
+    delayedDestroy_.resize(kept);
+    const auto batch = lifeLists_.Borrow();
     while (!destroyQueue_.empty()) {
-        std::vector<std::shared_ptr<LifeBlock>> batch;
-        batch.swap(destroyQueue_);
-        for (const auto& life : batch)
+        batch->swap(destroyQueue_);
+        for (const auto& life : *batch)
             if (life->target) DestroyNow(*life->target);
+        batch->clear();
     }
 }
 
@@ -258,8 +267,11 @@ void World::DestroyNow(Object& target) {
 
 void World::DestroySubtree(GameObject& object) {
     auto life = object.Life();
-    std::vector<std::shared_ptr<LifeBlock>> components;
-    std::vector<GameObject*> stack{&object};
+    const auto componentsLease = lifeLists_.Borrow();
+    const auto stackLease = objectLists_.Borrow();
+    std::vector<std::shared_ptr<LifeBlock>>& components = *componentsLease;
+    std::vector<GameObject*>& stack = *stackLease;
+    stack.push_back(&object);
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
@@ -282,8 +294,9 @@ void World::DestroySubtree(GameObject& object) {
 }
 
 void World::DeleteObject(GameObject& object) {
-    const std::vector<Transform*> children = object.transform()->children();
-    for (Transform* child : children) DeleteObject(*child->gameObject());
+    const auto children = transformLists_.Borrow();
+    children->assign(object.transform()->children().begin(), object.transform()->children().end());
+    for (Transform* child : *children) DeleteObject(*child->gameObject());
     const size_t index = object.worldIndex_;
     std::unique_ptr<GameObject> owned = std::move(objects_[index]);
     if (index + 1 != objects_.size()) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScratchVectors.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -100,7 +101,8 @@ private:
         double due;
     };
 
-    void Wake(std::vector<Component*> components);
+    /// Wakes the components in (execution order, creation order); sorts the list in place.
+    void Wake(std::vector<Component*>& components);
     /// Sends OnEnable or OnDisable, with the registration hooks around them.
     void Notify(Behaviour& b, bool enabled);
     void Walk(StepList& list, void (Behaviour::*method)());
@@ -117,14 +119,13 @@ private:
     Scene templates_{"Templates", Scene::Kind::Templates};
     StepList update_, lateUpdate_, fixedUpdate_;
     std::vector<StepEntry> pendingStart_;
-    /// Working lists of Refresh, one set per nesting level (an OnEnable may activate other objects), kept
-    /// so that switching objects on and off in steady play allocates nothing.
-    struct RefreshLists {
-        std::vector<std::shared_ptr<LifeBlock>> lives;
-        std::vector<GameObject*> stack;
-    };
-    std::vector<std::unique_ptr<RefreshLists>> refreshLists_;
-    size_t refreshDepth_ = 0;
+    // Working lists of waking, refreshing and destroying (handlers they call may need their own), and of
+    // the step lists, kept so that objects coming, going and switching on and off allocate nothing.
+    ScratchVectors<Component*> componentLists_;
+    ScratchVectors<std::shared_ptr<LifeBlock>> lifeLists_;
+    ScratchVectors<GameObject*> objectLists_;
+    ScratchVectors<Transform*> transformLists_;
+    std::vector<StepEntry> startBatch_, startWaiting_, walkPending_;
     std::vector<std::shared_ptr<LifeBlock>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroy_;
     bool walking_ = false;

@@ -394,7 +394,9 @@ void PhysicsWorld::Sync(bool stepping) {
     }
     for (Collider* c : pushPending_) {
         c->proxy_.pushPending = false;
-        PushStandalone(*c);
+        // Triggers take no part in the simulation, and a step pushes every trigger once it has moved the
+        // bodies: pushing one before the step too would only be undone.
+        if (!stepping || c->proxy_.role != ColliderRole::Trigger) PushStandalone(*c);
     }
     pushPending_.clear();
 }
