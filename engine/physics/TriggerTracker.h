@@ -46,18 +46,23 @@ private:
         Pair pair;
         std::shared_ptr<LifeBlock> a, b;
         const Key* live;  // when set, delivered only while that pair is still inside (and noted there)
+        Contact* contact;  // with `live`: its entry inside, as of `removals`
+        uint64_t removals;
     };
 
     static Key KeyOf(const Pair& pair);
     /// The pair inside with this key, or nullptr.
     Contact* Find(const Key& key);
-    /// Sends `message` to the given sides; with `live`, only while that pair is still inside, and each
-    /// side is noted there as entered before its handlers run.
-    void Send(const Pair& pair, Message message, const Key* live, uint8_t sides);
-    void SendTo(const Delivery& delivery, uint8_t side, Collider& target, Collider& other, Message message);
-    bool StillDue(const Delivery& delivery);
+    /// Sends `message` to the given sides; with `live` (whose entry inside is `contact`), only while that
+    /// pair is still inside, and each side is noted there as entered before its handlers run.
+    void Send(const Pair& pair, Message message, const Key* live, uint8_t sides, Contact* contact);
+    void SendTo(Delivery& delivery, uint8_t side, Collider& target, Collider& other, Message message);
+    /// Whether the delivery's colliders live and, with `live`, its pair is still inside; the pair's
+    /// entry is looked up again only when pairs were removed since the last look.
+    bool StillDue(Delivery& delivery);
 
     std::vector<Contact> inside_;  // by key
+    uint64_t removals_ = 0;        // bumped whenever pairs leave inside_ between updates
     std::vector<Contact> next_;
     std::vector<Contact> ended_;
     std::vector<Key> keys_;
