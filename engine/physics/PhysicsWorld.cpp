@@ -145,9 +145,29 @@ public:
 
     void Run(btBroadphaseInterface& broadphase) {
         btVector3 min, max;
+        Bounds(min, max);
+        broadphase.aabbTest(min, max, *this);
+    }
+
+    /// As Run over the broadphases the candidates were gathered from, when they hold every proxy whose
+    /// box may meet the tested shape's: each is taken exactly when its box meets the shape's, as the
+    /// broadphase would.
+    void RunOn(const std::vector<const void*>& candidates) {
+        btVector3 min, max;
+        Bounds(min, max);
+        const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+        for (const void* candidate : candidates) {
+            const auto* proxy = static_cast<const btDbvtProxy*>(candidate);
+            if (Intersect(proxy->leaf->volume, bounds)) process(proxy);
+        }
+    }
+
+    /// The tested shape's box, with the touching distance around it.
+    void Bounds(btVector3& min, btVector3& max) const {
         shape_.getAabb(frame_, min, max);
         const btVector3 slack(kTouchDistance, kTouchDistance, kTouchDistance);
-        broadphase.aabbTest(min - slack, max + slack, *this);
+        min -= slack;
+        max += slack;
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
@@ -231,6 +251,16 @@ private:
     const btCollisionObject* ownBodyObject_ = nullptr;
     const std::vector<int64_t>* touching_ = nullptr;
     uint64_t step_ = 0;
+};
+
+/// Collects the broadphase proxies whose boxes meet a box.
+struct ProxyCollector : btBroadphaseAabbCallback {
+    explicit ProxyCollector(std::vector<const void*>& out) : proxies(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        proxies.push_back(proxy);
+        return true;
+    }
+    std::vector<const void*>& proxies;
 };
 
 /// Collects every collider hit along a ray.
@@ -721,6 +751,37 @@ bool PhysicsWorld::SameAsLastStep(Collider& collider, const btTransform& frame, 
     return p.unmoved;
 }
 
+const std::vector<const void*>& PhysicsWorld::TriggerCandidates(Rigidbody& body) {
+    BodyProxy& p = body.proxy_;
+    if (p.candidatesStep == triggerStep_) return p.triggerCandidates;
+    p.candidatesStep = triggerStep_;
+    p.triggerCandidates.clear();
+    // One query with the box around all the body's triggers instead of one per trigger: a raft's
+    // triggers lie side by side, so their own boxes pick their candidates from nearly the same few.
+    btVector3 min(0, 0, 0), max(0, 0, 0);
+    bool any = false;
+    for (const Collider* rider : p.riders) {
+        const ColliderProxy& r = rider->proxy_;
+        if (r.role != ColliderRole::Trigger || !r.object) continue;
+        btVector3 riderMin, riderMax;
+        r.object->getCollisionShape()->getAabb(r.object->getWorldTransform(), riderMin, riderMax);
+        if (!any) {
+            min = riderMin;
+            max = riderMax;
+            any = true;
+        } else {
+            min.setMin(riderMin);
+            max.setMax(riderMax);
+        }
+    }
+    if (!any) return p.triggerCandidates;
+    const btVector3 slack(kTouchDistance, kTouchDistance, kTouchDistance);
+    ProxyCollector collect(p.triggerCandidates);
+    broadphase_->aabbTest(min - slack, max + slack, collect);
+    triggerBroadphase_->aabbTest(min - slack, max + slack, collect);
+    return p.triggerCandidates;
+}
+
 void PhysicsWorld::FindTriggerPairs() {
     ++triggerStep_;
     pairs_.clear();
@@ -734,8 +795,12 @@ void PhysicsWorld::FindTriggerPairs() {
         OverlapCollector found(*object.getCollisionShape(), object.getWorldTransform(), &object, found_, *partStack_);
         if (Rigidbody* own = p.body) found.SkipBody(own, own->proxy_.body.get());
         if (unmoved) found.Remember(&p.touching, triggerStep_);
-        found.Run(*broadphase_);
-        found.Run(*triggerBroadphase_);
+        if (Rigidbody* own = p.body) {
+            found.RunOn(TriggerCandidates(*own));
+        } else {
+            found.Run(*broadphase_);
+            found.Run(*triggerBroadphase_);
+        }
         const std::vector<Collider*>& touching = found.Sorted();
         p.touching.clear();
         for (Collider* other : touching) p.touching.push_back(other->GetInstanceID());

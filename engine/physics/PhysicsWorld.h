@@ -108,6 +108,8 @@ private:
     void ApplyVelocityChanges(Rigidbody& body, float dt);
     void PullBodies();
     void FindTriggerPairs();
+    /// Every broadphase proxy whose box meets the box around the body's triggers, for this trigger step.
+    const std::vector<const void*>& TriggerCandidates(Rigidbody& body);
     btCollisionWorld& CollisionWorldOf(ColliderRole role);
     /// The box around everything in both broadphases.
     void WorldBox(btVector3& min, btVector3& max) const;
