@@ -62,7 +62,7 @@ void Unit::ProximityCheck() {
     size_t nearestIndex = 0;
     for (const size_t i : candidates) {
         const float d = engine::Vec3::Distance(own, opponents[i]->transform()->position());
-        if (d < nearest) {
+        if (d < nearest || (d == nearest && i < nearestIndex)) {
             nearest = d;
             nearestIndex = i;
         }

@@ -62,6 +62,5 @@ const std::vector<size_t>& UnitGrid::Candidates(const std::vector<Unit*>& units,
         auto it = std::lower_bound(entries_.begin(), entries_.end(), std::pair<Cell, size_t>{from, 0});
         for (; it != entries_.end() && it->first <= to; ++it) found_.push_back(it->second);
     }
-    std::sort(found_.begin(), found_.end());
     return found_;
 }

@@ -17,8 +17,9 @@ class Unit;
 /// exact), or when a larger radius is asked for. Its buffers are kept between builds.
 class UnitGrid {
 public:
-    /// Indices into `units` of every gunman that may lie within `radius` of `point`, in ascending order.
-    /// `version` must change whenever the list does.
+    /// Indices into `units` of every gunman that may lie within `radius` of `point`, each once, in no
+    /// particular order (callers that break ties by list order compare the indices). `version` must
+    /// change whenever the list does.
     const std::vector<size_t>& Candidates(const std::vector<Unit*>& units, uint64_t version,
                                           const engine::Vector3& point, float radius);
 

@@ -26,7 +26,7 @@ int Nearest(const std::vector<Unit*>& units, const Indices& indices, const Vecto
     int found = -1;
     for (const size_t i : indices) {
         const float d = engine::Vec3::Distance(at, units[i]->transform()->position());
-        if (d < nearest) {
+        if (d < nearest || (d == nearest && static_cast<int>(i) < found)) {
             nearest = d;
             found = static_cast<int>(i);
         }
