@@ -1,7 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -47,18 +48,32 @@ private:
     ReadContext& ctx_;
 };
 
-/// What copying fields for Instantiate needs: the originals mapped to their copies.
+/// What copying fields for Instantiate needs: the originals mapped to their copies, in the order copied,
+/// and (once Index has run) sorted by original for lookups. The vectors are lent by the copier.
 struct CopyContext {
     /// A copied object or component, and for a component whose fields are copied, its registered type.
     struct Copy {
         Object* object;
         const TypeInfo* fields = nullptr;
     };
+    using Entry = std::pair<const Object*, Copy>;
     const TypeRegistry& types;
-    std::unordered_map<const Object*, Copy> copies;
+    std::vector<Entry>& copies;
+    std::vector<Entry>& byOriginal;
+
+    void Index() {
+        byOriginal.assign(copies.begin(), copies.end());
+        std::sort(byOriginal.begin(), byOriginal.end(), [](const Entry& a, const Entry& b) { return std::less<>()(a.first, b.first); });
+    }
+    /// The copy of an original, or nullptr.
+    const Copy* Find(const Object* original) const {
+        const auto it = std::lower_bound(byOriginal.begin(), byOriginal.end(), original,
+                                         [](const Entry& e, const Object* o) { return std::less<>()(e.first, o); });
+        return it != byOriginal.end() && it->first == original ? &it->second : nullptr;
+    }
     Object* Remap(Object* original) const {
-        auto it = copies.find(original);
-        return it == copies.end() ? original : it->second.object;
+        const Copy* copy = Find(original);
+        return copy ? copy->object : original;
     }
 };
 

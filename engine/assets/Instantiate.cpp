@@ -39,7 +39,7 @@ Object* CloneAndWake(const GameObject& source, Placement at, Pick pick) {
         world.AbortBuild();
         throw;
     }
-    world.EndBuild({copy});
+    world.EndBuild({&copy, 1});
     return pick(cloner, copy);
 }
 }  // namespace

@@ -11,6 +11,7 @@ namespace engine {
 
 GameObject* ObjectCloner::Clone(const GameObject& source, Scene& scene, Transform* parent) {
     GameObject* copy = CloneStructure(source, scene, parent);
+    ctx_.Index();
     for (const auto& [original, copied] : ctx_.copies) {
         if (!copied.fields) continue;  // an object or its transform
         auto* from = const_cast<Component*>(static_cast<const Component*>(original));
@@ -20,7 +21,7 @@ GameObject* ObjectCloner::Clone(const GameObject& source, Scene& scene, Transfor
 }
 
 GameObject* ObjectCloner::CloneStructure(const GameObject& source, Scene& scene, Transform* parent) {
-    GameObject* copy = world_.CreateObject(source.name(), &scene);
+    GameObject* copy = world_.CreateObject(source.name(), &scene, source.components().size());
     copy->SetTag(source.tag());
     copy->SetLayer(source.layer());
     copy->SetActive(source.activeSelf());
@@ -30,8 +31,8 @@ GameObject* ObjectCloner::CloneStructure(const GameObject& source, Scene& scene,
     to.SetLocalPosition(from.localPosition());
     to.SetLocalRotation(from.localRotation());
     to.SetLocalScale(from.localScale());
-    ctx_.copies[&source] = {copy};
-    ctx_.copies[&from] = {&to};
+    ctx_.copies.push_back({&source, {copy}});
+    ctx_.copies.push_back({&from, {&to}});
     for (const auto& c : source.components()) {
         if (c.get() == &from) continue;
         const Component& component = *c;
@@ -39,15 +40,20 @@ GameObject* ObjectCloner::CloneStructure(const GameObject& source, Scene& scene,
         if (!info || !info->addComponent)
             throw std::logic_error("cannot copy \"" + source.name() + "\": its component " + typeid(component).name() +
                                    " is not a registered component type");
-        ctx_.copies[c.get()] = {info->addComponent(*copy), info};
+        ctx_.copies.push_back({c.get(), {info->addComponent(*copy), info}});
     }
     for (const Transform* child : from.children()) CloneStructure(*child->gameObject(), scene, &to);
     return copy;
 }
 
 Object* ObjectCloner::CopyOf(const Object* original) const {
-    auto it = ctx_.copies.find(original);
-    return it == ctx_.copies.end() ? nullptr : it->second.object;
+    const CopyContext::Copy* copy = ctx_.Find(original);
+    return copy ? copy->object : nullptr;
+}
+
+ScratchVectors<CopyContext::Entry>& ObjectCloner::Lists() {
+    thread_local ScratchVectors<CopyContext::Entry> lists;
+    return lists;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/FieldContext.h"
+#include "engine/core/ScratchVectors.h"
 
 namespace engine {
 
@@ -13,7 +14,8 @@ class World;
 /// components inside the copied hierarchy point at the copies, references outside stay as they are.
 class ObjectCloner {
 public:
-    ObjectCloner(World& world, const TypeRegistry& types) : world_(world), ctx_{types, {}} {}
+    ObjectCloner(World& world, const TypeRegistry& types)
+        : world_(world), copies_(Lists().Borrow()), byOriginal_(Lists().Borrow()), ctx_{types, *copies_, *byOriginal_} {}
 
     /// Copies `source` into `scene` (under `parent` when given, keeping the local pose).
     GameObject* Clone(const GameObject& source, Scene& scene, Transform* parent);
@@ -22,8 +24,13 @@ public:
 
 private:
     GameObject* CloneStructure(const GameObject& source, Scene& scene, Transform* parent);
+    /// The copy lists, kept between copies so that instantiating allocates no map nodes; a copy made
+    /// while another is on (from an Awake) borrows lists of its own.
+    static ScratchVectors<CopyContext::Entry>& Lists();
 
     World& world_;
+    ScratchVectors<CopyContext::Entry>::Lease copies_;
+    ScratchVectors<CopyContext::Entry>::Lease byOriginal_;
     CopyContext ctx_;
 };
 

@@ -24,6 +24,7 @@ public:
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> void GetComponentsInChildren(std::vector<T*>& results, bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
 
     /// Static execution order of the type: lower wakes and steps first. Types override it by declaring

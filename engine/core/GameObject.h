@@ -55,6 +55,8 @@ public:
     template <class T> std::vector<T*> GetComponents() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// The same into `results` (emptied first), which keeps its storage.
+    template <class T> void GetComponentsInChildren(std::vector<T*>& results, bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -155,6 +157,12 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 }
 
 template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& results, bool includeInactive) const {
+    results.clear();
+    CollectInChildren(results, includeInactive, false);
+}
+
+template <class T>
 T* GameObject::GetComponentInParent() const {
     for (Transform* t = transform_; t; t = t->parent())
         if (t->gameObject()->activeInHierarchy())
@@ -166,6 +174,7 @@ T* GameObject::GetComponentInParent() const {
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool inc) const { return gameObject_->GetComponentInChildren<T>(inc); }
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const { return gameObject_->GetComponentsInChildren<T>(inc); }
+template <class T> void Component::GetComponentsInChildren(std::vector<T*>& results, bool inc) const { gameObject_->GetComponentsInChildren(results, inc); }
 template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
 
 }  // namespace engine

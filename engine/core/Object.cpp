@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/RecyclingAllocator.h"
+
 namespace engine {
 
 namespace {
@@ -7,7 +9,7 @@ int64_t nextInstanceId = 1;
 }
 
 Object::Object()
-    : life_(std::make_shared<LifeBlock>(LifeBlock{this})),
+    : life_(std::allocate_shared<LifeBlock>(RecyclingAllocator<LifeBlock>(), LifeBlock{this})),
       instanceId_(nextInstanceId++) {}
 
 Object::~Object() { life_->target = nullptr; }

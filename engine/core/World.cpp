@@ -13,9 +13,10 @@ World::World() : active_(std::make_unique<Scene>("", Scene::Kind::Live)) {}
 
 World::~World() { Clear(); }
 
-GameObject* World::CreateObject(const std::string& name, Scene* scene) {
+GameObject* World::CreateObject(const std::string& name, Scene* scene, size_t components) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, name, scene));
     GameObject* object = owned.get();
+    object->components_.reserve(components);
     object->worldIndex_ = objects_.size();
     ++createdCount_;
     objects_.push_back(std::move(owned));
@@ -77,7 +78,7 @@ void World::Insert(StepList& list, const StepEntry& e) {
     list.entries.insert(at, e);
 }
 
-void World::EndBuild(const std::vector<GameObject*>& roots) {
+void World::EndBuild(std::span<GameObject* const> roots) {
     if (buildDepth_ <= 0) throw std::logic_error("EndBuild without BeginBuild");
     if (--buildDepth_ > 0) return;
     const auto candidates = componentLists_.Borrow();

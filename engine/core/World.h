@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ public:
     World();
     ~World();
 
-    GameObject* CreateObject(const std::string& name, Scene* scene);
+    /// A new object with room for `components` components (its Transform included).
+    GameObject* CreateObject(const std::string& name, Scene* scene, size_t components = 1);
     Scene& activeScene() { return *active_; }
     Scene& persistentScene() { return persistent_; }
     Scene& templateScene() { return templates_; }
@@ -34,7 +36,7 @@ public:
     /// While a build is open, new components wait; EndBuild wakes the given roots' subtrees in
     /// (execution order, creation order). Scene loading and instantiation build this way.
     void BeginBuild() { ++buildDepth_; }
-    void EndBuild(const std::vector<GameObject*>& roots);
+    void EndBuild(std::span<GameObject* const> roots);
     /// Closes a build that failed without waking anything.
     void AbortBuild() { --buildDepth_; }
     bool building() const { return buildDepth_ > 0; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/ScratchVectors.h"
 #include "engine/core/Time.h"
 #include "engine/render/EffectsRandom.h"
 #include "engine/math/Mathf.h"
@@ -14,20 +15,24 @@ void ParticleSystem::Awake() {
     if (playOnAwake) PlaySelf();  // each child with playOnAwake starts itself
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Affected(bool withChildren) {
-    std::vector<ParticleSystem*> systems{this};
-    if (withChildren)
-        for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>())
-            if (system != this) systems.push_back(system);
-    return systems;
+template <class Apply>
+void ParticleSystem::ForAffected(bool withChildren, Apply apply) {
+    thread_local ScratchVectors<ParticleSystem*> lists;
+    const auto systems = lists.Borrow();
+    if (withChildren) {
+        GetComponentsInChildren(*systems);
+        std::erase(*systems, this);
+    }
+    systems->insert(systems->begin(), this);
+    for (ParticleSystem* system : *systems) apply(*system);
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* system : Affected(withChildren)) system->PlaySelf();
+    ForAffected(withChildren, [](ParticleSystem& system) { system.PlaySelf(); });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-    for (ParticleSystem* system : Affected(withChildren)) system->playing_ = false;
+    ForAffected(withChildren, [](ParticleSystem& system) { system.playing_ = false; });
 }
 
 void ParticleSystem::PlaySelf() {

@@ -66,8 +66,10 @@ public:
 private:
     void PlaySelf();
     void Emit(int count);
-    /// This system and, when asked, those on the active objects below it.
-    std::vector<ParticleSystem*> Affected(bool withChildren);
+    /// Calls `apply` with this system and, when asked, those on the active objects below it; the list
+    /// is kept between calls, so playing and stopping effects allocates nothing.
+    template <class Apply>
+    void ForAffected(bool withChildren, Apply apply);
     Color BirthColor();
 
     std::vector<Particle> particles_;
