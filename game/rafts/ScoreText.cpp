@@ -38,7 +38,12 @@ void ScoreText::SetPlayerName(const std::string& name) {
 void ScoreText::RefreshText() {
     score =
         int64_t{scorePerPistolUnit} * pistolUnits + int64_t{scorePerRifleUnit} * rifleUnits + int64_t{scorePerMinigunUnit} * minigunUnits;
-    if (text) text->text = playerName + "\nScore: " + std::to_string(score);
+    if (!text) return;
+    // Written in place: the label keeps its storage as the score changes.
+    std::string& label = text->text;
+    label.assign(playerName);
+    label += "\nScore: ";
+    label += std::to_string(score);
 }
 
 void ScoreText::LateUpdate() {
