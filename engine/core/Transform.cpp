@@ -183,6 +183,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Changed();  // the world notes the move; systems revisit the subtree
     reparented_ = true;
+    world.HierarchyChanged();
     if (wasActive != object.activeInHierarchy() && !world.building()) world.Refresh(object);
 }
 

@@ -79,6 +79,9 @@ public:
     /// Bumped whenever any transform's local pose or parent changes: equal values mean nothing in the
     /// world has moved in between (for caches of world positions).
     uint64_t transformEpoch() const { return transformEpoch_; }
+    /// Bumped whenever any transform changes its parent.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void HierarchyChanged() { ++hierarchyVersion_; }
     /// Called by a transform whose local pose or parent changed: bumps the epoch and notes the transform
     /// (once until the notes are taken), so the physics world revisits only what changed.
     void TransformChanged(Transform& t);
@@ -134,6 +137,7 @@ private:
     int buildDepth_ = 0;
     uint64_t nextSerial_ = 1;
     uint64_t transformEpoch_ = 0;
+    uint64_t hierarchyVersion_ = 0;
     uint64_t createdCount_ = 0;
     std::vector<std::shared_ptr<LifeBlock>> changedTransforms_;
     std::vector<std::shared_ptr<LifeBlock>> takenTransforms_;

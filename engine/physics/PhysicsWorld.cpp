@@ -334,6 +334,7 @@ void PhysicsWorld::SetGravity(const Vector3& value) {
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
     body.proxy_.registered = true;
+    ++registrationVersion_;
     // Gravity is per body; no gyroscopic term, which would turn a body about axes it has frozen.
     body.proxy_.body->setFlags(BT_DISABLE_WORLD_GRAVITY);
     // Bodies never sleep: sleeping thresholds made for metres-scale scenes would freeze slow rafts.
@@ -344,6 +345,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    ++registrationVersion_;
     SetInWorld(body, false);
     body.proxy_.registered = false;
     std::erase(bodies_, &body);
@@ -385,6 +387,7 @@ void PhysicsWorld::ConfigureBody(Rigidbody& rb) {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     collider.proxy_.registered = true;
+    ++registrationVersion_;
     collider.proxy_.seenStep = collider.proxy_.touchingStep = 0;  // coming in counts as moving
     InsertByCreation(colliders_, &collider);
     arrivals_.push_back(&collider);  // given its role at the next sync
@@ -399,6 +402,7 @@ void PhysicsWorld::ShapeChanged(Collider& collider) {
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     ColliderProxy& p = collider.proxy_;
     p.registered = false;
+    ++registrationVersion_;
     p.seenStep = p.touchingStep = 0;
     EraseByCreation(colliders_, &collider);
     EraseByCreation(standalone_, &collider);
@@ -442,7 +446,7 @@ void PhysicsWorld::TakeChanges() {
             for (Collider* rider : body->proxy_.riders) MarkPush(*rider);
             return;
         }
-        Revisit(*t.gameObject());
+        if (HoldsPhysics(t)) Revisit(*t.gameObject());
     });
     takenArrivals_.swap(arrivals_);
     for (Collider* c : takenArrivals_)
@@ -459,7 +463,24 @@ void PhysicsWorld::Revisit(GameObject& object) {
             if (body->proxy_.registered && body->proxy_.depth != Depth(body->transform())) restructurePending_ = true;
         }
     }
-    for (Transform* child : object.transform()->children()) Revisit(*child->gameObject());
+    for (Transform* child : object.transform()->children())
+        if (HoldsPhysics(*child)) Revisit(*child->gameObject());
+}
+
+bool PhysicsWorld::HoldsPhysics(const Transform& t) {
+    if (holdersHierarchy_ != objects_.hierarchyVersion() || holdersRegistration_ != registrationVersion_) {
+        holdersHierarchy_ = objects_.hierarchyVersion();
+        holdersRegistration_ = registrationVersion_;
+        holders_.clear();
+        const auto addChain = [this](const Transform* at) {
+            for (; at; at = at->parent()) holders_.push_back(at);
+        };
+        for (const Collider* c : colliders_) addChain(c->transform());
+        for (const Rigidbody* b : bodies_) addChain(b->transform());
+        std::sort(holders_.begin(), holders_.end(), std::less<>());
+        holders_.erase(std::unique(holders_.begin(), holders_.end()), holders_.end());
+    }
+    return std::binary_search(holders_.begin(), holders_.end(), &t, std::less<>());
 }
 
 uint64_t PhysicsWorld::PartStamp(const Collider& c, const Rigidbody& body) {

@@ -86,6 +86,9 @@ private:
     /// Looks again at what changed since the last sync: noted transforms' subtrees and new colliders.
     void TakeChanges();
     void Revisit(GameObject& object);
+    /// Whether the transform or anything below it has a registered collider or body: a subtree without
+    /// one has nothing to revisit. The answer is kept until registrations or the hierarchy change.
+    bool HoldsPhysics(const Transform& t);
     static ColliderRole RoleOf(const Collider& c, const Rigidbody* body);
     /// What a compound part's place in its compound depends on: its pose under the body, and its shape.
     static uint64_t PartStamp(const Collider& c, const Rigidbody& body);
@@ -135,6 +138,10 @@ private:
     std::vector<Collider*> takenArrivals_;
     std::vector<Collider*> pushPending_;       // standalone colliders whose pose or shape may have changed
     bool restructurePending_ = true;
+    uint64_t registrationVersion_ = 0;  // bumped by every registration and removal
+    uint64_t holdersHierarchy_ = ~uint64_t{0};     // the versions holders_ was made at
+    uint64_t holdersRegistration_ = ~uint64_t{0};
+    std::vector<const Transform*> holders_;  // transforms at or above a registered collider or body, sorted
     bool anyNested_ = false;  // a body under another body
     TriggerTracker tracker_;
     uint64_t triggerStep_ = 0;
