@@ -107,6 +107,47 @@ TEST_F(Lane, QueriesSeeObjectsMovedOrSpawnedThisFrame) {
     EXPECT_TRUE(Physics::OverlapBox({0, 0, 3}, {0.1f, 0.1f, 0.1f}).empty());
 }
 
+// A parent that held no collider when it last moved: a collider that comes below it later (added,
+// re-parented under it, enabled) must still follow its next move.
+TEST(QueryCollidersBelowAMovingParent, FollowItWhenTheyCameAfterItsLastMove) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& below)> bring;
+    };
+    const Case cases[] = {
+        {"added", [](GameObject& below) { AddBox(Spawn("box", {0, 0, 0}, &below)); }},
+        {"re-parented under it",
+         [](GameObject& below) {
+             GameObject* box = Spawn("box", {30, 0, 0});
+             AddBox(box);
+             EXPECT_EQ(Names(Physics::OverlapBox({30, 0, 0}, {0.1f, 0.1f, 0.1f})), std::vector<std::string>{"box"});
+             box->transform()->SetParent(below.transform(), false);
+             box->transform()->SetLocalPosition({0, 0, 0});
+         }},
+        {"enabled", [](GameObject& below) { below.transform()->GetChild(0)->GetComponent<engine::BoxCollider>()->SetEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine eng{testsupport::TestOptions()};
+        GameObject* parent = Spawn("parent", {0, 0, 0});
+        GameObject* below = Spawn("below", {0, 0, 0}, parent);
+        AddBox(Spawn("box", {0, 0, 0}, below))->SetEnabled(false);  // what "enabled" turns on
+        parent->transform()->SetPosition({10, 0, 0});
+        eng.Step(0.02f);  // the move is taken while nothing below the parent takes part
+        EXPECT_TRUE(Physics::OverlapBox({10, 0, 0}, {0.1f, 0.1f, 0.1f}).empty());
+
+        c.bring(*below);
+        EXPECT_EQ(Names(Physics::OverlapBox({10, 0, 0}, {0.1f, 0.1f, 0.1f})), std::vector<std::string>{"box"});
+        parent->transform()->SetPosition({20, 0, 0});
+        EXPECT_EQ(Names(Physics::OverlapBox({20, 0, 0}, {0.1f, 0.1f, 0.1f})), std::vector<std::string>{"box"});
+        EXPECT_TRUE(Physics::OverlapBox({10, 0, 0}, {0.1f, 0.1f, 0.1f}).empty());
+        eng.Step(0.02f);
+        parent->transform()->SetPosition({-20, 0, 0});
+        eng.Step(0.02f);
+        EXPECT_EQ(Names(Physics::OverlapBox({-20, 0, 0}, {0.1f, 0.1f, 0.1f})), std::vector<std::string>{"box"});
+    }
+}
+
 TEST(ColliderBounds, FollowTheObjectsScaleAndPose) {
     engine::Engine eng(testsupport::TestOptions());
     GameObject* o = Spawn("box", {1, 2, 3});

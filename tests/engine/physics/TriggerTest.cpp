@@ -225,6 +225,26 @@ TEST(TriggerZone, TriggerUnderABodyBelongsToItAndFollowsIt) {
     EXPECT_EQ(wallLog->lines.front(), "enter sensor");
 }
 
+// Triggers far apart on one body: each meets what lies at its own end, and only that.
+TEST(TriggerZone, TriggersOfOneBodyEachMeetWhatTouchesThem) {
+    engine::Engine eng{testsupport::TestOptions()};
+    engine::Rigidbody* raft = AddFloatingBody(Spawn("raft", {0, 0, 0}));
+    std::map<std::string, TriggerLog*> logs;
+    for (const auto& [name, x] : {std::pair{"west", -20.0f}, std::pair{"middle", 0.0f}, std::pair{"east", 20.0f}}) {
+        GameObject* end = Spawn(name, {x, 0, 0}, raft->gameObject());
+        AddBox(end, {1, 1, 1}, true);
+        logs[name] = end->AddComponent<TriggerLog>();
+    }
+    AddBox(Spawn("westPost", {-20.9f, 0, 0}), {1, 1, 1});                      // touches the west end
+    AddBox(Spawn("eastPost", {20.5f, 0.2f, 0}), {1, 1, 1}, true);                // a static trigger at the east end
+    AddBox(Spawn("gap", {10, 0, 0}), {1, 1, 1});                                  // inside the raft's box, near no end
+    AddBox(AddFloatingBody(Spawn("boat", {0, 0, 0.9f}))->gameObject(), {1, 1, 1});  // another body at the middle
+    eng.Step(0.02f);
+    EXPECT_EQ(logs["west"]->lines, std::vector<std::string>{"enter westPost"});
+    EXPECT_EQ(logs["east"]->lines, std::vector<std::string>{"enter eastPost"});
+    EXPECT_EQ(logs["middle"]->lines, std::vector<std::string>{"enter boat"});
+}
+
 /// Counts the stay messages its object gets.
 class StayCounter : public engine::Behaviour {
 public:
