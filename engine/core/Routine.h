@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/RoutineFrames.h"
+
 namespace engine {
 
 /// A routine that resumes across frames: a C++20 coroutine started with Behaviour::StartCoroutine.
@@ -26,6 +28,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // Frames are reused: a routine started every frame does not reach the heap each time.
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Release(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

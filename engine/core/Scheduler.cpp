@@ -7,17 +7,32 @@
 
 namespace engine {
 
-void Scheduler::Invoke(Behaviour& owner, const std::string& name, std::function<void()> call, float delay, float rate) {
-    auto e = std::make_unique<Entry>();
+Scheduler::Entry& Scheduler::NewEntry(Behaviour& owner, const std::string& name) {
+    std::unique_ptr<Entry> e;
+    if (spare_.empty()) {
+        e = std::make_unique<Entry>();
+    } else {
+        e = std::move(spare_.back());
+        spare_.pop_back();
+    }
     e->owner = owner.Life();
     e->ownerPtr = &owner;
-    e->name = name;
-    e->due = time_.time + std::max(0.0f, delay);
-    e->readyFrame = time_.frameCount;
+    e->name = name;  // into the capacity the entry's last name left
+    e->due = 0;
+    e->readyFrame = 0;
     e->serial = nextSerial_++;
-    e->call = std::move(call);
-    e->rate = rate;
-    entries_.push_back(std::move(e));
+    e->rate = -1;
+    e->isRoutine = false;
+    e->cancelled = false;
+    return *entries_.emplace_back(std::move(e));
+}
+
+void Scheduler::Invoke(Behaviour& owner, const std::string& name, std::function<void()> call, float delay, float rate) {
+    Entry& e = NewEntry(owner, name);
+    e.due = time_.time + std::max(0.0f, delay);
+    e.readyFrame = time_.frameCount;
+    e.call = std::move(call);
+    e.rate = rate;
 }
 
 bool Scheduler::Matches(const Entry& e, const Behaviour& owner, const std::string* name, bool routine) const {
@@ -34,15 +49,9 @@ bool Scheduler::IsInvoking(const Behaviour& owner, const std::string* name) cons
 }
 
 void Scheduler::StartCoroutine(Behaviour& owner, const std::string& name, Routine routine) {
-    auto e = std::make_unique<Entry>();
-    e->owner = owner.Life();
-    e->ownerPtr = &owner;
-    e->name = name;
-    e->serial = nextSerial_++;
-    e->isRoutine = true;
-    e->routine = std::move(routine);
-    Entry& entry = *e;
-    entries_.push_back(std::move(e));
+    Entry& entry = NewEntry(owner, name);
+    entry.isRoutine = true;
+    entry.routine = std::move(routine);
     // Runs to the first wait at once; the entry may be cancelled meanwhile (StopCoroutine from inside).
     entry.routine.Resume();
     Reschedule(entry);
@@ -103,7 +112,16 @@ void Scheduler::RunDue() {
 }
 
 void Scheduler::Compact() {
-    std::erase_if(entries_, [](const auto& e) { return e->cancelled || !e->owner->target; });
+    // Finished entries let go of their owner, call and routine frame, and wait in the spares: a behaviour
+    // that schedules something every frame does not reach the heap for it.
+    for (std::unique_ptr<Entry>& e : entries_) {
+        if (!e->cancelled && e->owner->target) continue;
+        e->owner.reset();
+        e->call = nullptr;
+        e->routine = Routine();
+        spare_.push_back(std::move(e));
+    }
+    std::erase(entries_, nullptr);
 }
 
 }  // namespace engine

@@ -45,6 +45,8 @@ private:
         bool cancelled = false;
     };
 
+    /// A cleared entry from the spares, or a new one, filled in for `owner` and `name`.
+    Entry& NewEntry(Behaviour& owner, const std::string& name);
     bool Due(const Entry& e) const;
     bool Matches(const Entry& e, const Behaviour& owner, const std::string* name, bool routine) const;
     /// Places a suspended routine according to what it waits for; finished routines are cancelled.
@@ -54,6 +56,7 @@ private:
 
     const TimeState& time_;
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> spare_;  // finished entries, cleared, kept for reuse
     std::vector<Entry*> due_;
     uint64_t nextSerial_ = 1;
 };

@@ -121,3 +121,23 @@ TEST(Scheduler, StopCoroutineByNameStopsOnlyThatRoutine) {
     eng.Advance(1.0f, 0.1f);
     EXPECT_EQ(t->log.size(), 3u);
 }
+
+TEST(Scheduler, AnEntryReusedAfterItsRoutineOrCallEndedCarriesNothingOfItsPast) {
+    Engine eng(testsupport::TestOptions());
+    Timed* t = MakeTimed();
+    Timed* gone = MakeTimed();
+    gone->StartCoroutine("Counting", gone->Counting());
+    t->Invoke("A", &Timed::A, 0.1f);
+    engine::Destroy(gone->gameObject());
+    eng.Step(0.1f);  // A runs; gone is destroyed at the end of the frame
+    eng.Step(0.1f);  // and its routine's entry is let go
+    ASSERT_EQ(eng.scheduler().size(), 0u);
+
+    t->Invoke("B", &Timed::B, 0.2f);
+    t->StartCoroutine("second", t->Counting());
+    EXPECT_FALSE(t->IsInvoking("A"));
+    EXPECT_TRUE(t->IsInvoking("B"));
+    t->StopCoroutine("Counting");  // the name of the routine whose entry this may be
+    eng.Advance(0.6f, 0.1f);
+    EXPECT_EQ(t->log, (std::vector<std::string>{"A@0.1", "r0@0.2", "r1@0.3", "B@0.4", "r2@0.6"}));
+}
