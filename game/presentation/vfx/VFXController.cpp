@@ -6,16 +6,15 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 namespace Orbel::Visual {
 
 namespace {
 const engine::Vector3 kParking{0, 0, 10};  // where free effects wait
-}
+const std::string kReturnRoutine = "ReturnAfterDuration";
+}  // namespace
 
 void VFXController::Start() {
-    StartCoroutine("Returns", ReturnWhenDue());
     currentGradient = DefaultGradient;
     vfxPull.clear();
     for (VFX* vfx : VFXPullHolder->GetComponentsInChildren<VFX>()) {  // active ones only
@@ -34,7 +33,7 @@ void VFXController::SetVFX(const engine::Vector3& _position, VFXtypes::VFXTypes 
     vfx->transform()->SetPosition(_position);
     vfx->inUse = true;
     vfx->play();
-    returns_.push_back({vfx, engine::Time::time() + vfx->duration});
+    StartCoroutine(kReturnRoutine, ReturnAfterDuration(vfx));
 }
 
 VFX* VFXController::FreeOfType(VFXtypes::VFXTypes type) {
@@ -47,16 +46,9 @@ VFX* VFXController::FreeOfType(VFXtypes::VFXTypes type) {
     return nullptr;
 }
 
-engine::Routine VFXController::ReturnWhenDue() {
-    for (;;) {
-        co_await engine::NextFrame{};
-        const float now = engine::Time::time();
-        std::erase_if(returns_, [&](const Return& r) {
-            if (r.due > now) return false;
-            if (r.vfx) vfxReset(r.vfx.get());
-            return true;
-        });
-    }
+engine::Routine VFXController::ReturnAfterDuration(engine::Ref<VFX> vfx) {
+    co_await engine::WaitForSeconds{vfx->duration};
+    if (vfx) vfxReset(vfx.get());
 }
 
 VFX* VFXController::createVFXPool(VFXtypes::VFXTypes type) {

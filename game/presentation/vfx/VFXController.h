@@ -39,15 +39,8 @@ public:
 
 private:
     VFX* FreeOfType(VFXtypes::VFXTypes type);
-    /// One routine for the controller's life: each frame, effects whose duration has passed go back. A
-    /// play adds no routine of its own, so a warm pool plays without allocating.
-    engine::Routine ReturnWhenDue();
-
-    struct Return {
-        engine::Ref<VFX> vfx;
-        float due;  // game time
-    };
-    std::vector<Return> returns_;
+    /// One per play: after the effect's duration in game time, it goes back to the pool.
+    engine::Routine ReturnAfterDuration(engine::Ref<VFX> vfx);
 };
 
 }  // namespace Orbel::Visual
