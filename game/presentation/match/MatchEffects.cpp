@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "game/bootstrap/AudioPlayer.h"
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"
@@ -22,11 +21,7 @@ void MatchEffects::Start() {
         progress->OnKilledEnemyEvent.AddListener(this, &MatchEffects::OnKilledEnemy);
 }
 
-void MatchEffects::Play(const MatchMoment& moment, const engine::Vector3& at) {
-    // One-shots: a burst of shots overlaps itself without growing anything.
-    if (AudioPlayer* player = _GameManager::audioPlayer(); player && moment.clip) player->Play(moment.clip, moment.volume);
-    if (moment.withEffect && effects) effects->SetVFX(at, moment.effect);
-}
+void MatchEffects::Play(const MatchMoment& moment, const engine::Vector3& at) { moment.Play(effects.get(), at); }
 
 void MatchEffects::OnLevelEnd(bool ifVictory) { Play(ifVictory ? win : loss, InView()); }
 
@@ -39,13 +34,6 @@ engine::Vector3 MatchEffects::InView() {
     const engine::Vector3 along = camera->transform()->forward();
     if (along.y > -1e-3f) return from + along * 10.0f;
     return from + along * (-from.y / along.y);  // down to the water at y = 0
-}
-
-void MatchMoment::Describe(engine::TypeBuilder<MatchMoment>& type) {
-    type.Field("clip", &MatchMoment::clip)
-        .Field("volume", &MatchMoment::volume)
-        .Field("withEffect", &MatchMoment::withEffect)
-        .Field("effect", &MatchMoment::effect);
 }
 
 void MatchEffects::Describe(engine::TypeBuilder<MatchEffects>& type) {

@@ -6,7 +6,7 @@
 #include "game/presentation/match/MatchMoment.h"
 #include "game/presentation/vfx/VFXController.h"
 
-/// The sounds and effects of the match, set in the scene (sounds through the bootstrap's AudioPlayer): it listens to the match's end and to defeated
+/// The sounds and effects of the match, set in the scene: it listens to the match's end and to defeated
 /// rafts itself, and plays what the gunmen's and bullets' listeners report. The match never calls it.
 class MatchEffects : public SceneSingleton<MatchEffects> {
 public:

@@ -16,15 +16,33 @@ void SoundManager::Awake() {
     if (Instance() == this) engine::DontDestroyOnLoad(gameObject());
 }
 
+namespace {
+const std::string kLeavePlaying = "LeavePlayingAfterClip";
+
+bool Sounds(const AudioSource& source, const std::string& clipName) { return source.clip && source.clip->name == clipName; }
+}  // namespace
+
 AudioSource* SoundManager::Named(const std::vector<Ref<AudioSource>>& sources, const std::string& clipName) {
     for (const Ref<AudioSource>& source : sources)
-        if (source && source->clip && source->clip->name == clipName) return source.get();
+        if (source && Sounds(*source, clipName)) return source.get();
     return nullptr;
 }
 
+AudioSource* SoundManager::FreeCopy(const std::string& clipName) const {
+    for (const Ref<AudioSource>& copy : instantiatedAudioSources)
+        if (copy && Sounds(*copy, clipName) && !IsPlaying(*copy)) return copy.get();
+    return nullptr;
+}
+
+bool SoundManager::IsPlaying(const AudioSource& copy) const {
+    return std::any_of(playingSoundAudioSourcesList.begin(), playingSoundAudioSourcesList.end(),
+                       [&](const Ref<AudioSource>& playing) { return playing.get() == &copy; });
+}
+
 void SoundManager::PlaySound(const std::string& clipName, bool loop) {
-    if (Named(playingSoundAudioSourcesList, clipName)) return MakeCopy(clipName);
-    AudioSource* copy = Named(instantiatedAudioSources, clipName);
+    // A free copy is restarted even while other copies of the sound play: otherwise a sound started
+    // more often than once per clip length would add a copy at every start, for as long as that lasts.
+    AudioSource* copy = FreeCopy(clipName);
     if (!copy) return MakeCopy(clipName);
     copy->Play();
     MarkPlaying(copy);
@@ -43,7 +61,7 @@ void SoundManager::MakeCopy(const std::string& clipName) {
 
 void SoundManager::MarkPlaying(AudioSource* copy) {
     playingSoundAudioSourcesList.emplace_back(copy);
-    StartCoroutine("LeavePlayingAfterClip", LeavePlayingAfterClip(copy, copy->clip->length));
+    StartCoroutine(kLeavePlaying, LeavePlayingAfterClip(copy, copy->clip->length));
 }
 
 engine::Routine SoundManager::LeavePlayingAfterClip(Ref<AudioSource> copy, float seconds) {

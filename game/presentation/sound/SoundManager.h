@@ -18,9 +18,10 @@ public:
 
     void Awake() override;
 
-    /// Plays the sound whose clip is named `clipName`: a copy that is free is restarted with `loop` and the
-    /// current pitch; while every copy is within one clip length of its start, a new copy of the template
-    /// sounds as the template was set up.
+    /// Plays the sound whose clip is named `clipName`: the first copy of it that is not within one clip
+    /// length of its last start is restarted with `loop` and the current pitch; when every copy is, a new
+    /// copy of the template sounds as the template was set up. So a sound keeps as many copies as it ever
+    /// had starts within one clip length.
     void PlaySound(const std::string& clipName, bool loop);
     float SoundSpeed() const { return soundSpeed; }
     void SetSoundSpeed(float value);
@@ -32,6 +33,8 @@ public:
 private:
     static engine::AudioSource* Named(const std::vector<engine::Ref<engine::AudioSource>>& sources,
                                       const std::string& clipName);
+    engine::AudioSource* FreeCopy(const std::string& clipName) const;
+    bool IsPlaying(const engine::AudioSource& copy) const;
     void MakeCopy(const std::string& clipName);
     void MarkPlaying(engine::AudioSource* copy);
     engine::Routine LeavePlayingAfterClip(engine::Ref<engine::AudioSource> copy, float seconds);

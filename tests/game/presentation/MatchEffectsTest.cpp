@@ -12,6 +12,8 @@
 #include "game/combat/Unit.h"
 #include "game/bootstrap/AudioPlayer.h"
 #include "game/bootstrap/_GameManager.h"
+#include "game/presentation/match/MatchEffects.h"
+#include "game/presentation/sound/SoundManager.h"
 #include "game/presentation/vfx/VFXController.h"
 #include "tests/support/MatchFixture.h"
 
@@ -34,18 +36,18 @@ struct MatchSummary {
     bool operator==(const MatchSummary&) const = default;
 };
 
-/// The clips the bootstrap's player was asked to play, by name (taken from its queue, as a backend would).
-void TakeSounds(std::map<std::string, int>* sounds) {
-    if (!sounds) return;
-    for (const auto& oneShot : _GameManager::audioPlayer()->audioSource->TakeOneShots()) ++(*sounds)[oneShot.clip->name];
+/// How often each clip was started by the framework's sound service: every start plays one of its copies.
+std::map<std::string, uint64_t> SoundManagerStarts() {
+    std::map<std::string, uint64_t> starts;
+    for (const auto& copy : SoundManager::Instance()->instantiatedAudioSources) starts[copy->clip->name] += copy->playCount();
+    return starts;
 }
 
-MatchSummary PlayOut(MatchFixture& match, Autopilot& pilot, std::map<std::string, int>* sounds = nullptr) {
+MatchSummary PlayOut(MatchFixture& match, Autopilot& pilot) {
     MatchSummary summary;
     for (int frame = 0; frame < 240 * 60 && !match.stage().isLevelEnded(); ++frame) {
         pilot.Drive();
         match.Step();
-        TakeSounds(sounds);
         summary.endFrame = frame;
     }
     summary.won = match.stage().isGameWin();
@@ -66,23 +68,62 @@ TEST(MatchEffects, AMatchSoundsAndShowsItsMomentsAndPlaysTheSameWithoutThem) {
         Autopilot pilot(match.engine());
         match.Step();
         EXPECT_TRUE(PooledByType().empty()) << "the rafts' own gunmen do not count as joining";
-        std::map<std::string, int> sounds;
-        withEffects = PlayOut(match, pilot, &sounds);
+        withEffects = PlayOut(match, pilot);
         match.Advance(1);  // the outcome is announced after its delay
-        TakeSounds(&sounds);
         ASSERT_TRUE(withEffects.won);
         const std::map<Type, int> effects = PooledByType();
         for (Type type : {Type::hair, Type::spray, Type::plusOne, Type::flyingCoins, Type::coinShower})
             EXPECT_GT(effects.count(type), 0u) << Orbel::Visual::VFXtypes::Name(type);
+        const std::map<std::string, uint64_t> sounds = SoundManagerStarts();
         for (const char* clip : {"shot", "hit", "join", "raft_defeated", "win"}) EXPECT_GT(sounds.count(clip), 0u) << clip;
         EXPECT_EQ(sounds.count("lose"), 0u);
+        EXPECT_TRUE(_GameManager::audioPlayer()->audioSource->pendingOneShots().empty()) << "the service plays them all";
     }
     MatchFixture match("Gameplay", ShippedGame(1));
-    for (const char* name : {"Effects", "MatchEffects"}) engine::Destroy(engine::GameObject::Find(name));
+    for (const char* name : {"Effects", "MatchEffects", "SoundManager"}) engine::Destroy(engine::GameObject::Find(name));
     Autopilot pilot(match.engine());
     match.Step();
     EXPECT_EQ(engine::FindObjectOfType<Orbel::Visual::VFXController>(), nullptr);
     EXPECT_EQ(PlayOut(match, pilot), withEffects);
+}
+
+/// Where a moment's sound goes: to the framework's sound service when the scene holds one (it survives
+/// reloads, and the reloaded scene's own manager is refused without leaving an object behind), else once
+/// to the bootstrap's player.
+TEST(MatchEffects, SoundsPlayThroughTheSoundManagerWhenThereIsOneElseThroughTheBootstrapsPlayer) {
+    for (const bool withManager : {true, false}) {
+        MatchFixture match("Gameplay", ShippedGame(1));
+        if (!withManager) engine::Destroy(engine::GameObject::Find("SoundManager"));
+        match.Step();
+        MatchEffects& hub = *MatchEffects::Instance();
+        hub.Play(hub.shot, {0, 0, 0});
+        hub.Play(hub.win, {0, 0, 0});
+        engine::AudioSource& player = *_GameManager::audioPlayer()->audioSource;
+        if (!withManager) {
+            ASSERT_EQ(SoundManager::Instance(), nullptr);
+            ASSERT_EQ(player.pendingOneShots().size(), 2u);
+            EXPECT_EQ(player.pendingOneShots()[0].clip->name, "shot");
+            EXPECT_FLOAT_EQ(player.pendingOneShots()[0].volumeScale, hub.shot.volume);
+            continue;
+        }
+        EXPECT_TRUE(player.pendingOneShots().empty());
+        SoundManager* manager = SoundManager::Instance();
+        EXPECT_EQ(SoundManagerStarts(), (std::map<std::string, uint64_t>{{"shot", 1}, {"win", 1}}));
+
+        match.engine().RequestSceneLoad("Gameplay");
+        match.Step();
+        match.Step();
+        EXPECT_EQ(SoundManager::Instance(), manager);
+        EXPECT_EQ(engine::FindObjectsOfType<SoundManager>().size(), 1u);
+        int managerObjects = 0;
+        for (const auto* root : match.engine().world().persistentScene().roots()) managerObjects += root->name() == "SoundManager";
+        EXPECT_EQ(managerObjects, 1);
+        MatchEffects& reloaded = *MatchEffects::Instance();
+        match.Advance(3);  // both sounds have run their length
+        reloaded.Play(reloaded.shot, {0, 0, 0});
+        EXPECT_EQ(SoundManagerStarts(), (std::map<std::string, uint64_t>{{"shot", 2}, {"win", 1}}));
+        EXPECT_EQ(manager->instantiatedAudioSources.size(), 2u);
+    }
 }
 
 }  // namespace

@@ -86,6 +86,19 @@ TEST_F(SoundManagerTest, OverlappingStartsMakeCopiesAndAStartAfterOneLengthResta
     EXPECT_EQ(Copy(0).playCount(), firstPlays + 2);
 }
 
+TEST_F(SoundManagerTest, ASoundStartedMoreOftenThanOncePerLengthKeepsOnlyAsManyCopiesAsEverOverlapped) {
+    // A start every third of the clip's length, for ten lengths: three or four copies sound at once, and
+    // a free one is restarted while the others still play.
+    const float every = shotLength / 3;
+    for (int start = 0; start < 30; ++start) {
+        manager->PlaySound("shot", false);
+        eng.Advance(every, kFrame);
+    }
+    EXPECT_GE(Copies(), 3u);
+    EXPECT_LE(Copies(), 4u);
+    EXPECT_LE(audio->soundingCount(), 4u);
+}
+
 TEST_F(SoundManagerTest, SoundSpeedRepitchesEveryCopyAndAnOverlappingCopyKeepsItsTemplatesSetUp) {
     manager->PlaySound("shot", false);
     manager->PlaySound("win", false);
