@@ -1,11 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "bench/AllocationCount.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/runtime/Engine.h"
 #include "game/GameModule.h"
 #include "game/presentation/match/MatchEffects.h"
+#include "game/presentation/sound/SoundManager.h"
 
 namespace {
 
@@ -13,12 +18,17 @@ constexpr float kFrame = 1.0f / 60;
 
 /// The shipped match's effects and sounds at a fight's pace: each frame three shots and two hits, with a
 /// splash and a defeated raft every half second, through MatchEffects as the match's listeners play
-/// them (argument 1; 0 plays nothing, for the frame's own allocations). Heap allocations per frame once the
-/// pools have grown to the busiest moment.
+/// them (argument 1; 0 plays nothing, for the frame's own allocations). The sounds go through the scene's
+/// SoundManager to OpenAL Soft's null driver (a real mixer without a sound card). Heap allocations per
+/// frame once the pools have grown to the busiest moment.
 void BM_MatchEffectsInWarmPools(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
+    setenv("ALSOFT_DRIVERS", "null", 0);
     InstallGame();
     engine::Engine eng({.assetsRoot = FLOTILLA_ASSETS_DIR, .headless = true, .seed = 1, .dataDir = ":memory:"});
+    auto audio = engine::OpenSoundOutput(eng.assets());
+    const bool silent = audio->silent();
+    eng.AddSystem(std::move(audio));
     eng.LoadScene("Gameplay");
     eng.Step(kFrame);
     MatchEffects& hub = *MatchEffects::Instance();
@@ -43,6 +53,8 @@ void BM_MatchEffectsInWarmPools(benchmark::State& state) {
     }
     state.counters["allocations_per_frame"] = static_cast<double>(AllocationCount() - before) / static_cast<double>(measured);
     state.counters["pooled_effects"] = static_cast<double>(engine::FindObjectOfType<Orbel::Visual::VFXController>()->vfxPull.size());
+    state.counters["sound_copies"] = static_cast<double>(SoundManager::Instance()->instantiatedAudioSources.size());
+    if (silent) state.SetLabel("no OpenAL device: silent backend");
 }
 BENCHMARK(BM_MatchEffectsInWarmPools)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

@@ -56,7 +56,7 @@ if(FLOTILLA_BENCH)
   file(GLOB_RECURSE BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
   list(FILTER BENCH_SOURCES EXCLUDE REGEX "/bench/soak/")  # the soak run has a main of its own
   add_executable(flotilla_bench ${BENCH_SOURCES})
-  target_link_libraries(flotilla_bench PRIVATE flotilla_app flotilla_window benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(flotilla_bench PRIVATE flotilla_app flotilla_window flotilla_sound benchmark::benchmark benchmark::benchmark_main)
   # The benchmarks step a plain Bullet world beside the game's, for the floor under the engine.
   target_include_directories(flotilla_bench SYSTEM PRIVATE ${BULLET_INCLUDE_DIRS})
   target_link_libraries(flotilla_bench PRIVATE ${BULLET_LIBRARIES})

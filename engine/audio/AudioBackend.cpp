@@ -20,7 +20,7 @@ AudioBackend::AudioBackend(std::unique_ptr<AudioDevice> device, const AssetDatab
     : device_(std::move(device)), assets_(assets) {}
 
 AudioBackend::~AudioBackend() {
-    for (const auto& [source, s] : clips_) Release(s);
+    for (const Sounding& s : clips_) Release(s);
     for (const Sounding& s : oneShots_) Release(s);
 }
 
@@ -35,8 +35,9 @@ void AudioBackend::EndFrame() {
     for (AudioSource* source : sources.items()) {
         Follow(*source, dt);
         if (source->pendingOneShots().empty()) continue;
-        for (const AudioSource::OneShot& o : source->TakeOneShots())
+        for (const AudioSource::OneShot& o : source->pendingOneShots())
             oneShots_.push_back(Start(*source, *o.clip, o.volumeScale, true));
+        source->ClearOneShots();
     }
     PlaceListener();
 }
@@ -48,30 +49,30 @@ void AudioBackend::ReleaseGone(const ComponentRegistry<AudioSource>& sources) {
         Release(s);
         return true;
     };
-    std::erase_if(clips_, [&](const auto& entry) { return gone(entry.second); });
+    std::erase_if(clips_, gone);
     std::erase_if(oneShots_, gone);
 }
 
 void AudioBackend::Follow(AudioSource& source, float dt) {
-    auto it = clips_.find(&source);
-    const bool restarted = it != clips_.end() && it->second.playCount != source.playCount();
+    auto it = std::find_if(clips_.begin(), clips_.end(), [&](const Sounding& s) { return s.owner.get() == &source; });
+    const bool restarted = it != clips_.end() && it->playCount != source.playCount();
     if (it != clips_.end() && (restarted || !source.isPlaying() || !source.clip)) {
-        Release(it->second);
+        Release(*it);
         clips_.erase(it);
         it = clips_.end();
     }
     if (!source.isPlaying() || !source.clip) return;
     if (it == clips_.end()) {
-        clips_.emplace(&source, Start(source, *source.clip, 1, false));
+        clips_.push_back(Start(source, *source.clip, 1, false));
         return;
     }
-    if (!source.loop && Advance(it->second, dt, source.pitch)) {
+    if (!source.loop && Advance(*it, dt, source.pitch)) {
         source.Finished();
-        Release(it->second);
+        Release(*it);
         clips_.erase(it);
         return;
     }
-    Update(it->second);
+    Update(*it);
 }
 
 void AudioBackend::FollowOneShots(float dt) {
@@ -93,8 +94,13 @@ AudioBackend::Sounding AudioBackend::Start(AudioSource& source, const AudioClip&
                .timed = clip.length > 0,
                .playCount = source.playCount(),
                .oneShot = oneShot};
-    if (!clip.file.empty()) s.voice = device_->Start(assets_.Resolve(clip.file), Params(s));
+    if (!clip.file.empty()) s.voice = device_->Start(FileOf(clip), Params(s));
     return s;
+}
+
+const std::filesystem::path& AudioBackend::FileOf(const AudioClip& clip) {
+    if (const auto it = files_.find(clip.file); it != files_.end()) return it->second;
+    return files_.emplace(clip.file, assets_.Resolve(clip.file)).first->second;
 }
 
 bool AudioBackend::Advance(Sounding& s, float dt, float pitch) const {

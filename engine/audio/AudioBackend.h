@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -16,7 +18,8 @@ class AudioSource;
 
 /// Plays the scene's AudioSources on an AudioDevice (OpenSoundOutput gives it the sound card's). Each frame it follows every registered
 /// source: starts and stops its voice as isPlaying says, ends non-looping sources at the end of their clip,
-/// applies volume, pitch, mute and position, plays queued one-shots, and places the listener.
+/// applies volume, pitch, mute and position, plays queued one-shots, and places the listener. Steady play
+/// allocates nothing: its lists keep their room and sound files are resolved once.
 class AudioBackend : public EngineSystem {
 public:
     AudioBackend(std::unique_ptr<AudioDevice> device, const AssetDatabase& assets);
@@ -56,8 +59,12 @@ private:
 
     std::unique_ptr<AudioDevice> device_;
     const AssetDatabase& assets_;
-    std::unordered_map<const AudioSource*, Sounding> clips_;  // the sources' own clips, by source
+    /// Where `clip`'s sound file lies, resolved once per file.
+    const std::filesystem::path& FileOf(const AudioClip& clip);
+
+    std::vector<Sounding> clips_;  // the sources' own clips, one per source
     std::vector<Sounding> oneShots_;
+    std::unordered_map<std::string, std::filesystem::path> files_;  // by the clip's asset path
     bool muted_ = false;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/assets/TypeBuilderFwd.h"
@@ -37,7 +36,8 @@ public:
         float volumeScale;
     };
     const std::vector<OneShot>& pendingOneShots() const { return oneShots_; }
-    std::vector<OneShot> TakeOneShots() { return std::exchange(oneShots_, {}); }
+    /// A backend has started them all (the queue keeps its room).
+    void ClearOneShots() { oneShots_.clear(); }
     int64_t oneShotCount() const { return oneShotCount_; }
 
     static void Describe(TypeBuilder<AudioSource>& type);

@@ -47,6 +47,8 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::Open(const std::string& deviceName) 
 OpenAlDevice::OpenAlDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
 
 OpenAlDevice::~OpenAlDevice() {
+    for (const auto& [buffer, sources] : idle_)
+        if (!sources.empty()) alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
     for (const auto& [file, buffer] : buffers_) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
@@ -54,19 +56,32 @@ OpenAlDevice::~OpenAlDevice() {
 }
 
 unsigned OpenAlDevice::Buffer(const std::filesystem::path& file) {
-    const auto [it, added] = buffers_.try_emplace(file.string(), 0);
-    if (added && !(it->second = Decode(file))) Log::Warning("audio: cannot play sound file {}", file.string());
-    return it->second;
+    if (const auto it = buffers_.find(file.native()); it != buffers_.end()) return it->second;
+    const ALuint buffer = Decode(file);
+    if (!buffer) Log::Warning("audio: cannot play sound file {}", file.string());
+    buffers_.emplace(file.native(), buffer);
+    return buffer;
+}
+
+unsigned OpenAlDevice::Source(unsigned buffer) {
+    if (const auto it = idle_.find(buffer); it != idle_.end() && !it->second.empty()) {
+        const ALuint source = it->second.back();
+        it->second.pop_back();
+        return source;
+    }
+    ALuint source = 0;
+    alGetError();
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    return source;
 }
 
 AudioDevice::Voice OpenAlDevice::Start(const std::filesystem::path& file, const VoiceParams& params) {
     const ALuint buffer = Buffer(file);
     if (!buffer) return kNoVoice;
-    ALuint source = 0;
-    alGetError();
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) return kNoVoice;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    const ALuint source = Source(buffer);
+    if (!source) return kNoVoice;
     const Voice voice = static_cast<Voice>(source);
     Update(voice, params);
     alSourcePlay(source);
@@ -90,8 +105,10 @@ bool OpenAlDevice::Finished(Voice voice) const {
 
 void OpenAlDevice::Release(Voice voice) {
     const auto source = static_cast<ALuint>(voice);
-    alSourceStop(source);
-    alDeleteSources(1, &source);
+    alSourceStop(source);  // a stopped source plays from its beginning when started again
+    ALint buffer = 0;
+    alGetSourcei(source, AL_BUFFER, &buffer);
+    idle_[static_cast<unsigned>(buffer)].push_back(source);
 }
 
 void OpenAlDevice::SetListener(const Vector3& position, const Vector3& forward, const Vector3& up) {

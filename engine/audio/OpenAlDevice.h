@@ -4,13 +4,16 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 
 namespace engine {
 
 /// Sound through OpenAL Soft: one device and context, one AL source per voice, and one AL buffer per
-/// sound file, decoded (SoundFile) on first use and kept for the life of the device.
+/// sound file, decoded (SoundFile) on first use and kept for the life of the device. A released
+/// voice's source stays bound to its buffer and waits for the next start of the same file, so a sound
+/// played again and again allocates nothing, here or inside OpenAL.
 class OpenAlDevice : public AudioDevice {
 public:
     /// Opens the named device (the system default when empty); nullptr when none opens.
@@ -29,10 +32,13 @@ private:
     OpenAlDevice(ALCdevice* device, ALCcontext* context);
     /// The buffer for `file`, 0 when it cannot be decoded (warned about once per file).
     unsigned Buffer(const std::filesystem::path& file);
+    /// A released source bound to `buffer`, or a new one; 0 when OpenAL has no more.
+    unsigned Source(unsigned buffer);
 
     ALCdevice* device_;
     ALCcontext* context_;
-    std::unordered_map<std::string, unsigned> buffers_;
+    std::unordered_map<std::string, unsigned> buffers_;  // by the file's path
+    std::unordered_map<unsigned, std::vector<unsigned>> idle_;  // released sources, by their buffer
 };
 
 }  // namespace engine

@@ -29,4 +29,19 @@ TEST(OpenAlDevice, PlaysShippedClipsAndWarnsOnceAboutAMissingFile) {
     EXPECT_EQ(log.Entries().size(), 1u);
 }
 
+TEST(OpenAlDevice, AReleasedVoiceIsReusedOnlyByItsOwnFileAndPlaysItFromTheStart) {
+    auto device = engine::OpenAlDevice::Open();
+    ASSERT_NE(device, nullptr);
+    const std::filesystem::path sounds = testsupport::GameAssetsRoot() + "/sounds";
+    const auto pop = device->Start(sounds / "pop.wav", {});
+    const auto water = device->Start(sounds / "water_loop.wav", {.loop = true});
+    device->Release(pop);
+    const auto other = device->Start(sounds / "water_loop.wav", {.loop = true});  // pop's voice is not for it
+    EXPECT_NE(other, pop);
+    EXPECT_NE(other, water);
+    const auto again = device->Start(sounds / "pop.wav", {});
+    EXPECT_EQ(again, pop);
+    EXPECT_FALSE(device->Finished(again));
+}
+
 }  // namespace
