@@ -5,6 +5,7 @@
 #include "game/cameras/CameraUnit.h"
 #include "game/cameras/CamerasManager.h"
 #include "game/framework/GameManager.h"
+#include "game/ui/windows/ResultWindowEffects.h"
 #include "game/ui/windows/WindowManager.h"
 #include "game/ui/windows/Window_Gameplay.h"
 #include "game/ui/windows/Window_Menu.h"
@@ -19,6 +20,7 @@ void RegisterTypes(engine::TypeRegistry& r) {
     r.Component<Window_Menu>("Window_Menu");
     r.Component<Window_Gameplay>("Window_Gameplay");
     r.Component<Window_Result>("Window_Result");
+    r.Component<ResultWindowEffects>("ResultWindowEffects");
     r.Component<WindowManager>("WindowManager");
     r.Component<GameManager>("GameManager");
     r.Component<CameraManager>("CameraManager");
