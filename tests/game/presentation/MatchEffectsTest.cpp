@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ObjectUtility.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/runtime/Engine.h"
 #include "game/bootstrap/StageManager.h"
@@ -78,6 +81,23 @@ TEST(MatchEffects, AMatchSoundsAndShowsItsMomentsAndPlaysTheSameWithoutThem) {
         for (const char* clip : {"shot", "hit", "join", "raft_defeated", "win"}) EXPECT_GT(sounds.count(clip), 0u) << clip;
         EXPECT_EQ(sounds.count("lose"), 0u);
         EXPECT_TRUE(_GameManager::audioPlayer()->audioSource->pendingOneShots().empty()) << "the service plays them all";
+        // Confetti sprays from the screen's upper corners over the won panel.
+        const engine::Camera& camera = *engine::Camera::main();
+        const float w = static_cast<float>(engine::Screen::width());
+        const float h = static_cast<float>(engine::Screen::height());
+        for (const char* name : {"LeftSpray", "RightSpray"}) {
+            engine::GameObject* spray = engine::GameObject::Find(name);
+            ASSERT_NE(spray, nullptr) << name;
+            EXPECT_TRUE(spray->GetComponent<engine::ParticleSystem>()->isPlaying()) << name;
+            const engine::Vector3 onScreen = camera.WorldToScreenPoint(spray->transform()->position());
+            EXPECT_GT(onScreen.z, 0) << name;
+            EXPECT_GT(onScreen.y, 0.7f * h) << name;
+            EXPECT_LT(onScreen.y, h) << name;
+            if (name == std::string("LeftSpray"))
+                EXPECT_LT(onScreen.x, 0.1f * w);
+            else
+                EXPECT_GT(onScreen.x, 0.9f * w);
+        }
     }
     MatchFixture match("Gameplay", ShippedGame(1));
     for (const char* name : {"Effects", "MatchEffects", "SoundManager"}) engine::Destroy(engine::GameObject::Find(name));
