@@ -11,6 +11,9 @@ find_package(CLI11 REQUIRED)
 find_package(PkgConfig REQUIRED)
 # tweeny (libtweeny-dev) is header-only and ships no CMake or pkg-config file.
 find_path(TWEENY_INCLUDE_DIR tweeny/easing.h REQUIRED)
+# tinygltf (libtinygltf-dev) is compiled into the engine from its header (engine/assets/GltfMeshLoader.cpp),
+# with nlohmann/json as its parser, so the same code builds wherever the engine does.
+find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
 # libsndfile decodes sounds in every build: a clip's length is that of its decoded sound file.
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 

@@ -9,6 +9,7 @@
 #include "game/framework/FrameworkModule.h"
 #include "game/input/InputModule.h"
 #include "game/presentation/PresentationModule.h"
+#include "game/presentation/meshutility/MeshUtilityModule.h"
 #include "game/rafts/RaftsModule.h"
 #include "game/services/ServicesModule.h"
 #include "game/ui/HudModule.h"
@@ -17,6 +18,6 @@ void InstallGame() {
     // One entry per subsystem, in this order: a subsystem's types may derive from those of the ones above.
     for (engine::EngineModule& module : std::vector{BootstrapModule(), FrameworkModule(), RaftsModule(), CombatModule(),
                                                     CamerasModule(), InputModule(), HudModule(), ServicesModule(),
-                                                    PresentationModule(), PickUpsModule(), FlowModule()})
+                                                    PresentationModule(), MeshUtilityModule(), PickUpsModule(), FlowModule()})
         engine::Engine::InstallModule(std::move(module));
 }

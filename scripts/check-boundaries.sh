@@ -25,7 +25,7 @@ forbid() {
 }
 
 forbid "app/ and game/ reach the backends only through engine/" "app game" \
-  '<(SDL|epoxy/|GL/|GLES3/|emscripten|AL/|al\.h|alc\.h|sndfile|ft2build|freetype|btBullet|Bullet[A-Za-z]*/|LinearMath/|sqlite3|tweeny/|stb/|nlohmann/)'
+  '<(SDL|epoxy/|GL/|GLES3/|emscripten|AL/|al\.h|alc\.h|sndfile|ft2build|freetype|btBullet|Bullet[A-Za-z]*/|LinearMath/|sqlite3|tweeny/|stb/|nlohmann/|tiny_gltf)'
 forbid "SDL only in the window library" engine '<SDL' '^engine/platform/(Window|SdlHapticDevice)\.cpp:'
 forbid "GL, FreeType and stb only in the OpenGL renderer" engine '<(epoxy/|GL/|GLES3/|ft2build|freetype|stb/)' '^engine/render/gl/'
 forbid "Emscripten only in the browser's platform files" engine '<emscripten' '^engine/platform/Browser'
@@ -34,6 +34,7 @@ forbid "libsndfile only in the desktop's sound-file decoder" engine '<sndfile' '
 forbid "Bullet only in physics" engine '<(btBullet|Bullet[A-Za-z]*/|LinearMath/)' '^engine/physics/'
 forbid "SQLite only in the settings store" engine '<sqlite3' '^engine/platform/Settings[A-Za-z]*\.cpp:'
 forbid "tweeny only in the tween layer" engine '<tweeny/' '^engine/tween/'
+forbid "tinygltf only in the model loader" engine '<tiny_gltf' '^engine/assets/GltfMeshLoader\.cpp:'
 forbid "the core depends on math alone" engine/core '"engine/' ':[[:space:]]*#[[:space:]]*include[[:space:]]*"engine/(core|math)/'
 
 [ "$status" -eq 0 ] && echo "boundary: every include keeps to its layer"

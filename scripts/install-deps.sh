@@ -11,7 +11,7 @@ packages=(
   libglm-dev libbullet-dev
   libsdl2-dev libepoxy-dev libfreetype-dev libstb-dev fonts-dejavu-core
   libopenal-dev libsndfile1-dev
-  libtweeny-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
+  libtweeny-dev libtinygltf-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
   xvfb xauth libgl1-mesa-dri
 )
 [ $# -eq 0 ] || packages=("$@")

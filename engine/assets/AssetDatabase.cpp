@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/assets/GltfMeshLoader.h"
 #include "engine/assets/HierarchyReader.h"
 #include "engine/assets/JsonText.h"
 #include "engine/assets/TypeRegistry.h"
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectUtility.h"
 #include "engine/core/World.h"
+#include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSettingsData.h"
 
@@ -69,6 +71,7 @@ GameObject* AssetDatabase::LoadPrefab(const std::string& path) {
 }
 
 std::shared_ptr<DataAsset> AssetDatabase::LoadDataAsset(const std::string& path, std::type_index expected) {
+    if (expected == typeid(Mesh)) return LoadMesh(path);
     if (auto it = dataAssets_.find(path); it != dataAssets_.end()) {
         const DataAsset& loaded = *it->second;
         if (std::type_index(typeid(loaded)) != expected)
@@ -90,6 +93,16 @@ std::shared_ptr<DataAsset> AssetDatabase::LoadDataAsset(const std::string& path,
     info->RunChecks(fields, ctx);
     dataAssets_[path] = asset;
     return asset;
+}
+
+std::shared_ptr<Mesh> AssetDatabase::LoadMesh(const std::string& path) {
+    if (std::shared_ptr<Mesh> primitive = PrimitiveMeshes::Find(path)) return primitive;
+    if (auto it = meshes_.find(path); it != meshes_.end()) return it->second;
+    if (std::filesystem::path(path).extension() != ".gltf")
+        throw LoadError(path, "", "a mesh is a primitive (Cube, Sphere, Capsule, Cylinder, Quad, Plane) or a .gltf model file");
+    std::shared_ptr<Mesh> mesh = GltfMeshLoader::Load(Resolve(path), path);
+    meshes_[path] = mesh;
+    return mesh;
 }
 
 std::vector<GameObject*> AssetDatabase::ReadHierarchy(const std::string& path, const Json& objects, World& w, Scene& scene) {

@@ -10,6 +10,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSettingsData.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ class Scene;
 class TypeRegistry;
 class World;
 
-/// Loads the JSON files under the assets root: data assets (cached, shared), prefab templates (cached
+/// Loads the JSON files under the assets root: data assets (cached, shared; meshes among them come from
+/// model files or are primitives), prefab templates (cached
 /// as dormant hierarchies that Instantiate copies), scenes (parsed once), and text resources. Paths are
 /// relative to the root and never leave it. Every problem is a LoadError naming the file, the JSON
 /// location and the reason.
@@ -35,6 +37,8 @@ public:
 
     GameObject* LoadPrefab(const std::string& path);
     std::shared_ptr<DataAsset> LoadDataAsset(const std::string& path, std::type_index expected);
+    /// A mesh: a primitive by its name ("Cube", ...) or a .gltf model file (see GltfMeshLoader), cached.
+    std::shared_ptr<Mesh> LoadMesh(const std::string& path);
     template <class T> std::shared_ptr<T> Load(const std::string& path) {
         return std::static_pointer_cast<T>(LoadDataAsset(path, typeid(T)));
     }
@@ -58,6 +62,7 @@ private:
     const TypeRegistry& types_;
     std::string root_;
     std::unordered_map<std::string, std::shared_ptr<DataAsset>> dataAssets_;
+    std::unordered_map<std::string, std::shared_ptr<Mesh>> meshes_;
     std::unordered_map<std::string, Ref<GameObject>> prefabs_;
     std::unordered_map<std::string, Json> scenes_;  // parsed scene files
     std::vector<std::string> loading_;  // prefabs being loaded, to catch a prefab that contains itself

@@ -19,6 +19,9 @@ public:
     /// LoadError (naming the asset) when they cannot be used.
     virtual void Loaded(const AssetDatabase& /*assets*/) {}
 
+protected:
+    void SetAssetPath(std::string path) { assetPath_ = std::move(path); }
+
 private:
     friend class AssetDatabase;
     std::string assetPath_;

@@ -1,11 +1,12 @@
 #include "engine/render/MeshFilter.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/render/PrimitiveMeshes.h"
 
 namespace engine {
 
-void MeshFilter::Describe(TypeBuilder<MeshFilter>& type) {
-    type.Field("mesh", &MeshFilter::mesh).Field("vertexColor", &MeshFilter::vertexColor);
-}
+MeshFilter::MeshFilter() : sharedMesh(PrimitiveMeshes::Find("Cube")) {}
+
+void MeshFilter::Describe(TypeBuilder<MeshFilter>& type) { type.Field("sharedMesh", &MeshFilter::sharedMesh); }
 
 }  // namespace engine

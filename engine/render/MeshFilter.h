@@ -1,18 +1,19 @@
 #pragma once
-#include <string>
+#include <memory>
 
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Component.h"
-#include "engine/math/Color.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
-/// Which mesh an object draws: one of the engine's primitives ("Cube", "Sphere", "Capsule", "Cylinder",
-/// "Quad", "Plane"), centred on the object and one unit across, with an optional uniform vertex colour.
+/// Which mesh an object draws. Files name a model file ("models/Deck.gltf") or a primitive ("Cube",
+/// "Sphere", "Capsule", "Cylinder", "Quad", "Plane"); a new filter holds the cube.
 class MeshFilter : public Component {
 public:
-    std::string mesh = "Cube";
-    Color vertexColor{1, 1, 1, 1};
+    MeshFilter();
+
+    std::shared_ptr<Mesh> sharedMesh;
 
     static void Describe(TypeBuilder<MeshFilter>& type);
 };

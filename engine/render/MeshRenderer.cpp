@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) { type.Base<Renderer>(); }
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
+    type.Base<Renderer>().Field("additionalVertexStreams", &MeshRenderer::additionalVertexStreams);
+}
 
 }  // namespace engine

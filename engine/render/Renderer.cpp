@@ -2,6 +2,8 @@
 
 #include "engine/assets/TypeBuilder.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
@@ -16,6 +18,11 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
 Material* Renderer::material() {
     const auto& list = materials();
     return list.empty() ? nullptr : list.front().get();
+}
+
+const Material* Renderer::SubMeshMaterial(int subMesh) const {
+    if (sharedMaterials.empty()) return nullptr;
+    return sharedMaterials[std::min(static_cast<size_t>(std::max(subMesh, 0)), sharedMaterials.size() - 1)].get();
 }
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {

@@ -1,16 +1,19 @@
 #pragma once
-#include <string>
+#include <memory>
 
 #include "engine/assets/TypeBuilderFwd.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
-/// Draws an animated body. Our bodies are built from primitives: `mesh` names the primitive of the body,
-/// and the limbs are child objects with their own renderers.
+/// Draws a skinned body in its bind pose: the mesh's vertices as modelled, with the object's transform.
+/// Files name a model file or a primitive; a new renderer holds the capsule.
 class SkinnedMeshRenderer : public Renderer {
 public:
-    std::string mesh = "Capsule";
+    SkinnedMeshRenderer();
+
+    std::shared_ptr<Mesh> sharedMesh;
 
     static void Describe(TypeBuilder<SkinnedMeshRenderer>& type);
 };

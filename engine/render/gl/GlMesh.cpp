@@ -2,34 +2,70 @@
 
 namespace engine {
 
-GlMesh::GlMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.indices.size())) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ebo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(float)), data.vertices.data(),
-                 GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    constexpr GLsizei stride = MeshData::kFloatsPerVertex * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-    glBindVertexArray(0);
+namespace {
+template <class T> void Fill(GLuint buffer, const std::vector<T>& data) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STATIC_DRAW);
+}
+
+template <class T> GLint ComponentsOf(const std::vector<T>& data) {
+    return data.empty() ? 0 : static_cast<GLint>(sizeof(T) / sizeof(float));
+}
+}  // namespace
+
+GlMesh::GlMesh(const Mesh& mesh) {
+    glGenBuffers(kStreamCount, buffers_.data());
+    glGenBuffers(1, &indices_);
+    Upload(mesh);
 }
 
 GlMesh::~GlMesh() {
-    glDeleteBuffers(1, &ebo_);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &indices_);
+    glDeleteBuffers(kStreamCount, buffers_.data());
 }
 
-void GlMesh::Draw() const {
-    glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+void GlMesh::Upload(const Mesh& mesh) {
+    vertexCount_ = mesh.vertexCount();
+    Fill(buffers_[kPosition], mesh.vertices());
+    Fill(buffers_[kNormal], mesh.normals());
+    Fill(buffers_[kColor], mesh.colors());
+    Fill(buffers_[kSpecular], mesh.uv2());
+    components_ = {ComponentsOf(mesh.vertices()), ComponentsOf(mesh.normals()), ComponentsOf(mesh.colors()), ComponentsOf(mesh.uv2())};
+
+    std::vector<uint32_t> all;
+    subMeshes_.clear();
+    for (int i = 0; i < mesh.subMeshCount(); ++i) {
+        const std::vector<uint32_t>& triangles = mesh.GetTriangles(i);
+        subMeshes_.emplace_back(all.size(), static_cast<GLsizei>(triangles.size()));
+        all.insert(all.end(), triangles.begin(), triangles.end());
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);  // recorded in the vertex array bound now; Bind sets it again
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(uint32_t)), all.data(), GL_STATIC_DRAW);
+}
+
+void GlMesh::Bind(const GlMesh* streams) const {
+    static constexpr GLfloat kConstants[kStreamCount][4] = {{0, 0, 0, 1}, {0, 1, 0, 0}, {1, 1, 1, 1}, {0, 0, 0, 0}};
+    const bool overrides = streams && streams->vertexCount_ == vertexCount_;
+    for (int s = 0; s < kStreamCount; ++s) {
+        const auto stream = static_cast<Stream>(s);
+        const GlMesh* source = overrides && stream != kNormal && streams->Has(stream) ? streams : this;
+        const auto attribute = static_cast<GLuint>(s);
+        if (!source->Has(stream)) {
+            glDisableVertexAttribArray(attribute);
+            glVertexAttrib4fv(attribute, kConstants[s]);
+            continue;
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, source->buffers_[s]);
+        glVertexAttribPointer(attribute, source->components_[s], GL_FLOAT, GL_FALSE, 0, nullptr);
+        glEnableVertexAttribArray(attribute);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+}
+
+void GlMesh::DrawSubMesh(int subMesh) const {
+    const auto& [first, count] = subMeshes_[static_cast<size_t>(subMesh)];
+    if (count == 0) return;
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
 }
 
 }  // namespace engine

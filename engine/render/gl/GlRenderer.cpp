@@ -23,7 +23,6 @@
 #include "engine/render/RenderSettingsData.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/gl/GlShaders.h"
-#include "engine/render/gl/PrimitiveMeshBuilder.h"
 #include "engine/render/gl/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -63,19 +62,14 @@ Color DrawnColor(const Graphic& graphic) {
     return color;
 }
 
-// The primitive a renderer draws and the colour of its first material tinted by the mesh's vertex colour;
-// false when it draws nothing.
-bool DrawnMesh(const Renderer& renderer, std::string& mesh, Color& color) {
-    const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
-    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer))
-        mesh = skinned->mesh;
-    else if (filter)
-        mesh = filter->mesh;
-    else
-        return false;
-    const Material* material = renderer.sharedMaterial();
-    color = (material ? material->color() : Color::white()) * (filter ? filter->vertexColor : Color::white());
-    return true;
+// The mesh a renderer draws and the streams that override its own (MeshRenderer only); null when none.
+const Mesh* DrawnMesh(const Renderer& renderer, const Mesh*& streams) {
+    streams = nullptr;
+    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) return skinned->sharedMesh.get();
+    const auto* filter = renderer.GetComponent<MeshFilter>();
+    if (!filter) return nullptr;
+    if (const auto* plain = dynamic_cast<const MeshRenderer*>(&renderer)) streams = plain->additionalVertexStreams.get();
+    return filter->sharedMesh.get();
 }
 
 bool IsOverlay(const Camera& camera) {
@@ -94,10 +88,12 @@ std::vector<const Camera*> OverlaysOf(const Camera& base) {
 }  // namespace
 
 struct GlRenderer::Scene3D {
-    struct Item {
-        std::string mesh;
+    struct Item {  // one sub-mesh of a renderer
+        const Mesh* mesh;
+        const Mesh* streams;
+        int subMesh;
         Matrix4x4 model;
-        Color color;
+        Color color;  // of the sub-mesh's material
         int layer;
     };
     std::vector<Item> items;
@@ -126,8 +122,14 @@ void GlRenderer::Gather(Scene3D& scene) const {
     // order, meshes and particles are drawn in creation order (depth decides what is in front).
     World& world = EngineContext::Current().world();
     for (const Renderer* renderer : ComponentRegistry<Renderer>::Of(world).items()) {
-        Scene3D::Item item{{}, renderer->transform()->localToWorldMatrix(), {}, renderer->gameObject()->layer()};
-        if (DrawnMesh(*renderer, item.mesh, item.color)) scene.items.push_back(std::move(item));
+        const Mesh* streams = nullptr;
+        const Mesh* mesh = DrawnMesh(*renderer, streams);
+        if (!mesh) continue;
+        const Matrix4x4 model = renderer->transform()->localToWorldMatrix();
+        for (int i = 0; i < mesh->subMeshCount(); ++i) {
+            const Material* material = renderer->SubMeshMaterial(i);
+            scene.items.push_back({mesh, streams, i, model, material ? material->color() : Color::white(), renderer->gameObject()->layer()});
+        }
     }
     const auto& cameras = ComponentRegistry<Camera>::Of(world).items();
     scene.cameras.assign(cameras.begin(), cameras.end());
@@ -149,6 +151,7 @@ void GlRenderer::Render() {
     atlas_.Bind();
     DrawScene(scene);
     DrawScreenCanvases(scene);
+    meshes_.DropDead();
 }
 
 void GlRenderer::DrawScene(const Scene3D& scene) {
@@ -221,7 +224,7 @@ void GlRenderer::DrawMeshes(const Scene3D& scene, const Camera& camera) {
         lit_.Set("uModel", item.model);
         lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
         lit_.Set("uColor", Vector4(item.color.r, item.color.g, item.color.b, item.color.a));
-        Mesh(item.mesh).Draw();
+        meshes_.Draw(*item.mesh, item.streams, item.subMesh);
     }
 }
 
@@ -323,12 +326,6 @@ void GlRenderer::AddGraphics(const GameObject& object, const UiRect& rect, const
 GLuint GlRenderer::SpriteOf(const Graphic& graphic) {
     const auto* image = dynamic_cast<const Image*>(&graphic);
     return image && !image->sprite.empty() ? sprites_.Find(EngineContext::Current().Get<AssetDatabase>(), image->sprite) : 0;
-}
-
-const GlMesh& GlRenderer::Mesh(const std::string& name) {
-    auto& slot = meshes_[name];
-    if (!slot) slot = std::make_unique<GlMesh>(PrimitiveMeshBuilder::Build(name));
-    return *slot;
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/math/MathTypes.h"
-#include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlyphAtlas.h"
 #include "engine/render/gl/OffscreenTarget.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -27,8 +27,9 @@ class RenderSurface;
 /// Draws the loaded scenes each frame and shows them in the window. Each enabled base camera, in
 /// hierarchy order, clears the scene target to its background and draws its view, then the overlay
 /// cameras of its stack draw theirs over it (see CameraRenderData). A view holds the active, enabled mesh
-/// renderers on layers the camera sees (material "_BaseColor" times the mesh's vertex colour, one
-/// directional light, ambient, linear fog), particles and world-space canvases as billboards. The scene
+/// renderers on layers the camera sees, sub-mesh by sub-mesh (the sub-mesh's material "_BaseColor" times
+/// the vertex colour, a highlight in the channel-2 specular colour, one directional light, ambient, linear
+/// fog), particles and world-space canvases as billboards. The scene
 /// target has the window's size times the render scale of the pipeline settings (RenderPipelineAsset) and
 /// is scaled up onto the frame, which has the window's size; screen-space canvases, scaled from their
 /// reference width, go over it at that full size. Keeps the engine's screen size equal to the window's
@@ -59,7 +60,6 @@ private:
     void DrawScreenCanvas(const Canvas& canvas);
     void LayoutChildren(const GameObject& parent, const UiRect& rect, const UiFrame& frame);
     void AddGraphics(const GameObject& object, const UiRect& rect, const UiFrame& frame);
-    const GlMesh& Mesh(const std::string& name);
     /// The texture of an Image's sprite, or 0 to draw its colour.
     GLuint SpriteOf(const Graphic& graphic);
 
@@ -71,7 +71,7 @@ private:
     SpriteCache sprites_;
     OffscreenTarget scene_;  // the cameras' views at the render scale; unused at the window's own size
     OffscreenTarget frame_;  // the scene scaled up and the interface, at the window's size
-    std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes_;
+    GlMeshCache meshes_;
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
-#include "engine/render/gl/PrimitiveMeshBuilder.h"
+#include "engine/render/PrimitiveMeshes.h"
 
 #include <cmath>
-#include <stdexcept>
+#include <map>
 #include <vector>
 
 #include "engine/math/MathTypes.h"
@@ -12,12 +12,21 @@ namespace engine {
 namespace {
 constexpr int kSegments = 24;
 
-void AddVertex(MeshData& mesh, const Vector3& p, const Vector3& n) {
-    mesh.vertices.insert(mesh.vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+// Positions, normals and one triangle list as they are built, before they become a Mesh.
+struct Triangles {
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;
+    std::vector<uint32_t> indices;
+    uint32_t vertexCount() const { return static_cast<uint32_t>(positions.size()); }
+};
+
+void AddVertex(Triangles& mesh, const Vector3& p, const Vector3& n) {
+    mesh.positions.push_back(p);
+    mesh.normals.push_back(n);
 }
 
 // A flat rectangle spanning centre ± u/2 ± v/2.
-void AddFace(MeshData& mesh, const Vector3& centre, const Vector3& u, const Vector3& v) {
+void AddFace(Triangles& mesh, const Vector3& centre, const Vector3& u, const Vector3& v) {
     const uint32_t base = mesh.vertexCount();
     const Vector3 n = glm::normalize(glm::cross(v, u));
     for (const Vector2 c : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)})
@@ -25,8 +34,8 @@ void AddFace(MeshData& mesh, const Vector3& centre, const Vector3& u, const Vect
     mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-MeshData Cube() {
-    MeshData mesh;
+Triangles Cube() {
+    Triangles mesh;
     const Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (int a = 0; a < 3; ++a) {
         const Vector3 u = axes[(a + 1) % 3], v = axes[(a + 2) % 3];
@@ -43,8 +52,8 @@ struct ProfilePoint {
 };
 
 // Sweeps the profile around the Y axis; neighbouring profile points are joined by a band of quads.
-MeshData Lathe(const std::vector<ProfilePoint>& profile) {
-    MeshData mesh;
+Triangles Lathe(const std::vector<ProfilePoint>& profile) {
+    Triangles mesh;
     for (const ProfilePoint& p : profile)
         for (int s = 0; s <= kSegments; ++s) {
             const float a = Mathf::PI * 2 * static_cast<float>(s) / kSegments;
@@ -71,32 +80,52 @@ void Hemisphere(std::vector<ProfilePoint>& profile, bool top, float offset) {
     }
 }
 
-MeshData Capsule(float halfCylinder) {
+Triangles Capsule(float halfCylinder) {
     std::vector<ProfilePoint> profile;
     Hemisphere(profile, true, halfCylinder);
     Hemisphere(profile, false, -halfCylinder);
     return Lathe(profile);
 }
 
-MeshData Cylinder() {
+Triangles Cylinder() {
     return Lathe({{0, 1, 0, 1}, {0.5f, 1, 0, 1}, {0.5f, 1, 1, 0}, {0.5f, -1, 1, 0}, {0.5f, -1, 0, -1}, {0, -1, 0, -1}});
 }
 
-MeshData SingleFace(const Vector3& u, const Vector3& v) {
-    MeshData mesh;
+Triangles SingleFace(const Vector3& u, const Vector3& v) {
+    Triangles mesh;
     AddFace(mesh, Vector3(0), u, v);
     return mesh;
 }
+
+std::shared_ptr<Mesh> MakeMesh(const std::string& name, Triangles triangles) {
+    auto mesh = std::make_shared<Mesh>(name);
+    mesh->SetName(name);
+    mesh->SetVertices(std::move(triangles.positions));
+    mesh->SetNormals(std::move(triangles.normals));
+    mesh->SetSubMeshCount(1);
+    mesh->SetTriangles(std::move(triangles.indices), 0);
+    return mesh;
+}
+
+std::map<std::string, std::shared_ptr<Mesh>> BuildAll() {
+    std::map<std::string, std::shared_ptr<Mesh>> all;
+    const std::pair<const char*, Triangles> built[] = {
+        {"Cube", Cube()},
+        {"Sphere", Capsule(0)},
+        {"Capsule", Capsule(0.5f)},
+        {"Cylinder", Cylinder()},
+        {"Quad", SingleFace(Vector3(1, 0, 0), Vector3(0, 1, 0))},
+        {"Plane", SingleFace(Vector3(1, 0, 0), Vector3(0, 0, 1))},
+    };
+    for (const auto& [name, triangles] : built) all.emplace(name, MakeMesh(name, triangles));
+    return all;
+}
 }  // namespace
 
-MeshData PrimitiveMeshBuilder::Build(const std::string& name) {
-    if (name == "Cube") return Cube();
-    if (name == "Sphere") return Capsule(0);
-    if (name == "Capsule") return Capsule(0.5f);
-    if (name == "Cylinder") return Cylinder();
-    if (name == "Quad") return SingleFace(Vector3(1, 0, 0), Vector3(0, 1, 0));
-    if (name == "Plane") return SingleFace(Vector3(1, 0, 0), Vector3(0, 0, 1));
-    throw std::invalid_argument("no primitive mesh named '" + name + "'");
+std::shared_ptr<Mesh> PrimitiveMeshes::Find(const std::string& name) {
+    static const std::map<std::string, std::shared_ptr<Mesh>> all = BuildAll();
+    const auto it = all.find(name);
+    return it == all.end() ? nullptr : it->second;
 }
 
 }  // namespace engine
