@@ -384,3 +384,48 @@ TEST_F(GlRender, GameplaySceneFillsMostOfTheScreenshot) {
         for (int x = 0; x < shot.width(); ++x) covered += Near(shot.At(x, y), clear, 4) ? 0 : 1;
     EXPECT_GT(covered, shot.width() * shot.height() / 2);
 }
+
+// A two-unit-wide quad facing the camera whose halves are two sub-meshes with vertices of their own.
+TEST_F(GlRender, SubMeshesDrawTheirMaterialTimesVertexColourWithStreamsOverridingAndTheSpecularHighlight) {
+    AddCamera();
+    auto mesh = std::make_shared<engine::Mesh>();
+    std::vector<Vector3> vertices;
+    for (const float left : {-1.0f, 0.0f})
+        for (const Vector2 corner : {Vector2(0, -0.5f), Vector2(1, -0.5f), Vector2(1, 0.5f), Vector2(0, 0.5f)})
+            vertices.emplace_back(left + corner.x, corner.y, 0);
+    mesh->SetVertices(vertices);
+    mesh->SetNormals(std::vector<Vector3>(8, Vector3(0, 0, -1)));
+    mesh->SetColors({{0, 1, 1, 1}, {0, 1, 1, 1}, {0, 1, 1, 1}, {0, 1, 1, 1}, {1, 1, 0, 1}, {1, 1, 0, 1}, {1, 1, 0, 1}, {1, 1, 0, 1}});
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles({0, 2, 1, 0, 3, 2}, 0);
+    mesh->SetTriangles({4, 6, 5, 4, 7, 6}, 1);
+    GameObject* o = GameObject::Create("halves");
+    o->transform()->SetPosition({0, 0, 3});
+    o->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    auto* renderer = o->AddComponent<engine::MeshRenderer>();
+    for (const Color& c : {Color(1, 0.5f, 1, 1), Color(0.5f, 1, 1, 1)}) {
+        auto material = std::make_shared<engine::Material>();
+        material->SetColor(c);
+        renderer->sharedMaterials.push_back(material);
+    }
+    const auto left = [&](const engine::Screenshot& s) { return s.At(kWidth / 2 - 8, kHeight / 2); };
+    const auto right = [&](const engine::Screenshot& s) { return s.At(kWidth / 2 + 8, kHeight / 2); };
+
+    const engine::Screenshot own = Frame();
+    EXPECT_TRUE(Near(left(own), {0, 0.5f, 1})) << "material times vertex colour, sub-mesh 0";
+    EXPECT_TRUE(Near(right(own), {0.5f, 1, 0})) << "sub-mesh 1 takes the second material";
+
+    auto streams = std::make_shared<engine::Mesh>();
+    streams->SetVertices(vertices);
+    streams->SetColors(std::vector<Color>(8, Color::red()));
+    renderer->additionalVertexStreams = streams;
+    const engine::Screenshot overridden = Frame();
+    EXPECT_TRUE(Near(left(overridden), {1, 0, 0}));
+    EXPECT_TRUE(Near(right(overridden), {0.5f, 0, 0}));
+
+    // Channel 2 of the streams is a highlight; it shows once uploaded, facing the light and the camera.
+    streams->SetUv2(std::vector<engine::Vector4>(8, engine::Vector4(0, 0.5f, 0, 0)));  // smoothness 0: a broad highlight
+    EXPECT_TRUE(Near(left(Frame()), {1, 0, 0})) << "drawn before the upload";
+    streams->UploadMeshData();
+    EXPECT_TRUE(Near(left(Frame()), {1, 0.5f, 0}));
+}
