@@ -273,7 +273,8 @@ CLOTH = (0.82, 0.82, 0.82)  # the recolouring components paint these parts; the 
 
 
 def gunman(kind):
-    """A gunman of one kind: shirt (the raft's colour), skin, trousers, boots and belt, headgear."""
+    """A gunman of one kind: shirt (the raft's colour), skin, trousers, boots and belt (and straps and plates),
+    headgear (and pack)."""
     bulk = {"Pistol": 1.0, "Rifle": 1.05, "Minigun": 1.22}[kind]
     # Where the hands hold the gun (the prefab's Gun object), and how far along it the front hand reaches.
     hands = {"Pistol": [(0.05, 0.72, -0.27), (-0.05, 0.72, -0.25)],
@@ -309,7 +310,7 @@ def gunman(kind):
         gear.append(prism((0, 1.25, 0), 0.168, 0.07, 8, CLOTH))
         gear.append(box((0.1, 1.28, 0.17), (0.05, 0.05, 0.12), CLOTH))
         for side in (-1, 1):
-            gear.append(box((side * 0.27 * bulk, 1.0, 0), (0.17, 0.07, 0.2), CLOTH))
+            boots.append(box((side * 0.27 * bulk, 1.0, 0), (0.17, 0.07, 0.2), CLOTH))
         boots.append(beam((-0.24, 1.0, -0.15), (0.22, 0.64, -0.15), 0.06, CLOTH))  # ammunition strap
     model = Model(kind)
     model.sub_mesh("Shirt", shirt).sub_mesh("Skin", skin).sub_mesh("Trousers", trousers)
