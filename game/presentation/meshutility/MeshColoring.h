@@ -35,30 +35,33 @@ public:
                                              const std::vector<engine::Color>& perSubMesh, int vertexCount);
     static std::vector<engine::Vector4> AsVectors(const std::vector<engine::Color>& colors);
 
-    template <class Entries> static std::vector<engine::Color> Bases(const Entries& entries) {
-        std::vector<engine::Color> out;
-        for (const auto& entry : entries) out.push_back(entry.baseColor);
-        return out;
+    /// Writes the entries' base colours as the vertex colours, by sub-mesh as Spread says (an empty list
+    /// counts as one default entry); not uploaded.
+    template <class Entries>
+    static void WriteBases(engine::Mesh& mesh, const std::vector<std::vector<int32_t>>& subMeshVertices, const Entries& entries) {
+        const auto base = [](const auto& entry) { return entry.baseColor; };
+        mesh.SetColors(Spread(subMeshVertices, PerEntry(entries, base, DefaultBase()), mesh.vertexCount()));
     }
-    template <class Entries> static std::vector<engine::Color> Speculars(const Entries& entries) {
-        std::vector<engine::Color> out;
-        for (const auto& entry : entries) out.push_back(entry.specularColor);
-        return out;
+    /// Writes the entries' specular colours as channel 2 in the same way; not uploaded.
+    template <class Entries>
+    static void WriteSpeculars(engine::Mesh& mesh, const std::vector<std::vector<int32_t>>& subMeshVertices, const Entries& entries) {
+        const auto specular = [](const auto& entry) { return entry.specularColor; };
+        mesh.SetUv2(AsVectors(Spread(subMeshVertices, PerEntry(entries, specular, DefaultSpecular()), mesh.vertexCount())));
     }
-
-    /// Writes base colours as the vertex colours and specular colours as channel 2, then uploads (data kept
-    /// readable). An empty colour list counts as one default entry.
+    /// One colour of each entry, or just `fallback` for an empty list.
+    template <class Entries, class Get>
+    static std::vector<engine::Color> PerEntry(const Entries& entries, Get get, const engine::Color& fallback) {
+        if (entries.empty()) return {fallback};
+        std::vector<engine::Color> colors;
+        for (const auto& entry : entries) colors.push_back(get(entry));
+        return colors;
+    }
+    /// Writes both and uploads, the data kept readable.
     template <class Entries>
     static void Fill(engine::Mesh& mesh, const std::vector<std::vector<int32_t>>& subMeshVertices, const Entries& entries) {
-        mesh.SetColors(Spread(subMeshVertices, BasesOrDefault(entries), mesh.vertexCount()));
-        mesh.SetUv2(AsVectors(Spread(subMeshVertices, SpecularsOrDefault(entries), mesh.vertexCount())));
+        WriteBases(mesh, subMeshVertices, entries);
+        WriteSpeculars(mesh, subMeshVertices, entries);
         mesh.UploadMeshData();
-    }
-    template <class Entries> static std::vector<engine::Color> BasesOrDefault(const Entries& entries) {
-        return entries.empty() ? std::vector{DefaultBase()} : Bases(entries);
-    }
-    template <class Entries> static std::vector<engine::Color> SpecularsOrDefault(const Entries& entries) {
-        return entries.empty() ? std::vector{DefaultSpecular()} : Speculars(entries);
     }
 };
 

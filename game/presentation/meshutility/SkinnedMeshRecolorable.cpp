@@ -65,9 +65,9 @@ void SkinnedMeshRecolorable::RuntimeRecolorBase(int index, const engine::Color& 
     colorKey = MeshColoring::Key(colors);
     bool made = false;
     colorMesh = MeshFor(colorKey, &made);
-    colorMesh->SetColors(MeshColoring::Spread(subMeshVerticies, MeshColoring::Bases(colors), colorMesh->vertexCount()));
+    MeshColoring::WriteBases(*colorMesh, subMeshVerticies, colors);
     // A new copy carries the source's channel 2, not this instance's specular colours.
-    if (made) colorMesh->SetUv2(MeshColoring::AsVectors(MeshColoring::Spread(subMeshVerticies, MeshColoring::Speculars(colors), colorMesh->vertexCount())));
+    if (made) MeshColoring::WriteSpeculars(*colorMesh, subMeshVerticies, colors);
     colorMesh->UploadMeshData();
     renderer->sharedMesh = colorMesh;
 }
@@ -75,7 +75,7 @@ void SkinnedMeshRecolorable::RuntimeRecolorBase(int index, const engine::Color& 
 void SkinnedMeshRecolorable::RuntimeRecolorSpecular(int index, const engine::Color& color) {
     if (!CanRecolor(index, "RuntimeRecolorSpecular")) return;
     colors[static_cast<size_t>(index)].specularColor = color;
-    colorMesh->SetUv2(MeshColoring::AsVectors(MeshColoring::Spread(subMeshVerticies, MeshColoring::Speculars(colors), colorMesh->vertexCount())));
+    MeshColoring::WriteSpeculars(*colorMesh, subMeshVerticies, colors);
     colorMesh->UploadMeshData();
 }
 
