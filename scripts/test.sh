@@ -72,7 +72,7 @@ corpus="build-asan/fuzz-corpus"
 log="build-asan/fuzz.log"
 mkdir -p "$corpus"
 if ! build-asan/flotilla_fuzz_assets -print_funcs=0 -dict=tests/fuzz/assets.dict -max_total_time="$fuzz_seconds" -timeout=30 -artifact_prefix=build-asan/ \
-  "$corpus" assets/scenes assets/prefabs assets/levels assets/config assets/materials tests/fuzz/seeds >"$log" 2>&1; then
+  "$corpus" assets/scenes assets/prefabs assets/levels assets/config assets/materials assets/models tests/fuzz/seeds >"$log" 2>&1; then
   tail -n 60 "$log"
   echo "fuzzing found a fault: the input that shows it is build-asan/crash-* (replay: build-asan/flotilla_fuzz_assets FILE)"
   exit 1

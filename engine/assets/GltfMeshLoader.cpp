@@ -38,6 +38,9 @@ public:
         if (components_ <= 0 || componentSize_ <= 0 || stride <= 0) Fail("has a malformed type or stride");
         stride_ = static_cast<size_t>(stride);
         const size_t element = static_cast<size_t>(components_) * static_cast<size_t>(componentSize_);
+        // Each bound first, so that no sum or product below can wrap around.
+        if (view.byteOffset > data.size() || accessor_->byteOffset > view.byteLength || accessor_->count > data.size())
+            Fail("reaches past the end of its buffer");
         const size_t start = view.byteOffset + accessor_->byteOffset;
         const size_t needed = accessor_->count == 0 ? 0 : (accessor_->count - 1) * stride_ + element;
         if (accessor_->byteOffset + needed > view.byteLength || start + needed > data.size())

@@ -1,5 +1,5 @@
 // libFuzzer target of the asset loaders and the statistics parser. Each input is read as a scene (checked,
-// not woken), a prefab and a data asset, inside a copy of the shipped assets folder so that it can name the
+// not woken), a prefab, a data asset and a glTF model, inside a copy of the shipped assets folder so that it can name the
 // shipped prefabs and materials, and as the stored "PlayerData" value. A loader refuses bad input with a
 // LoadError; a crash, a sanitizer report or any other exception (a JSON library error, an index out of
 // range, ...) is a finding.
@@ -54,13 +54,14 @@ public:
 
     std::string root() const { return root_.string(); }
     void Write(const std::string& text) const {
-        for (const char* file : {kScene, kPrefab, kDataAsset}) std::ofstream(root_ / file, std::ios::binary) << text;
+        for (const char* file : {kScene, kPrefab, kDataAsset, kModel}) std::ofstream(root_ / file, std::ios::binary) << text;
     }
 
     static constexpr const char* kSceneName = "Fuzz";
     static constexpr const char* kScene = "scenes/Fuzz.scene.json";
     static constexpr const char* kPrefab = "fuzz/Fuzz.prefab.json";
     static constexpr const char* kDataAsset = "fuzz/Fuzz.asset.json";
+    static constexpr const char* kModel = "fuzz/Fuzz.gltf";
 
 private:
     /// Memory-backed where there is such a folder: the input is written three times per run.
@@ -117,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LoadsOrRefusesWithALoadError("scene", [&] { loader.CheckScene(FuzzAssets::kSceneName); });
         LoadsOrRefusesWithALoadError("prefab", [&] { loader.LoadPrefab(FuzzAssets::kPrefab); });
         LoadsOrRefusesWithALoadError("data asset", [&] { loader.LoadDataAsset(FuzzAssets::kDataAsset, NamedAssetType(text, eng.types())); });
+        LoadsOrRefusesWithALoadError("model", [&] { loader.LoadMesh(FuzzAssets::kModel); });
     }
     DestroyTemplates(eng.world());
     // The statistics parser has its own ways of refusing a stored value; only crashes count there.
