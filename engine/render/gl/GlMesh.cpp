@@ -62,10 +62,11 @@ void GlMesh::Bind(const GlMesh* streams) const {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
 }
 
-void GlMesh::DrawSubMesh(int subMesh) const {
-    const auto& [first, count] = subMeshes_[static_cast<size_t>(subMesh)];
-    if (count == 0) return;
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+void GlMesh::DrawSubMeshes(int first, int count) const {
+    const size_t start = subMeshes_[static_cast<size_t>(first)].first;
+    const auto& [lastStart, lastCount] = subMeshes_[static_cast<size_t>(first + count - 1)];
+    const auto indices = static_cast<GLsizei>(lastStart - start) + lastCount;
+    if (indices > 0) glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, reinterpret_cast<const void*>(start * sizeof(uint32_t)));
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ public:
     /// Points the bound vertex array's attributes at this mesh's streams, each taken from `streams` instead
     /// where that has it and is as long. An attribute neither has reads its constant: white, no specular.
     void Bind(const GlMesh* streams) const;
-    void DrawSubMesh(int subMesh) const;
+    /// Draws `count` sub-meshes from `first` on, which lie one after another in the index buffer, in one call.
+    void DrawSubMeshes(int first, int count) const;
 
 private:
     enum Stream { kPosition, kNormal, kColor, kSpecular, kStreamCount };

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlMeshCache.h"
 
+#include <algorithm>
+
 namespace engine {
 
 GlMeshCache::GlMeshCache() { glGenVertexArrays(1, &vertexArray_); }
@@ -26,8 +28,10 @@ const GlMesh& GlMeshCache::Uploaded(const Mesh& mesh) {
     return *entry.mesh;
 }
 
-void GlMeshCache::Draw(const Mesh& mesh, const Mesh* streams, int subMesh) {
-    if (subMesh < 0 || subMesh >= mesh.subMeshCount()) return;
+void GlMeshCache::Draw(const Mesh& mesh, const Mesh* streams, int first, int count) {
+    first = std::max(first, 0);
+    count = std::min(count, mesh.subMeshCount() - first);
+    if (count <= 0) return;
     const GlMesh& drawn = Uploaded(mesh);
     const GlMesh* overriding = streams ? &Uploaded(*streams) : nullptr;
     glBindVertexArray(vertexArray_);
@@ -36,7 +40,7 @@ void GlMeshCache::Draw(const Mesh& mesh, const Mesh* streams, int subMesh) {
         boundMesh_ = &drawn;
         boundStreams_ = overriding;
     }
-    drawn.DrawSubMesh(subMesh);
+    drawn.DrawSubMeshes(first, count);
 }
 
 void GlMeshCache::DropDead() {

@@ -18,9 +18,9 @@ public:
     GlMeshCache(const GlMeshCache&) = delete;
     GlMeshCache& operator=(const GlMeshCache&) = delete;
 
-    /// Draws one sub-mesh; `streams` (may be null) overrides the mesh's streams as GlMesh::Bind says.
-    /// Consecutive draws of the same pair bind once.
-    void Draw(const Mesh& mesh, const Mesh* streams, int subMesh);
+    /// Draws `count` sub-meshes from `first` on (those that exist); `streams` (may be null) overrides the
+    /// mesh's streams as GlMesh::Bind says. Consecutive draws of the same pair bind once.
+    void Draw(const Mesh& mesh, const Mesh* streams, int first, int count);
     /// Frees the device data of meshes that no longer exist.
     void DropDead();
 

@@ -88,10 +88,11 @@ std::vector<const Camera*> OverlaysOf(const Camera& base) {
 }  // namespace
 
 struct GlRenderer::Scene3D {
-    struct Item {  // one sub-mesh of a renderer
+    struct Item {  // sub-meshes of a renderer that follow one another and draw in the same colour
         const Mesh* mesh;
         const Mesh* streams;
-        int subMesh;
+        int firstSubMesh;
+        int subMeshCount;
         Matrix4x4 model;
         Color color;  // of the sub-mesh's material
         int layer;
@@ -128,7 +129,11 @@ void GlRenderer::Gather(Scene3D& scene) const {
         const Matrix4x4 model = renderer->transform()->localToWorldMatrix();
         for (int i = 0; i < mesh->subMeshCount(); ++i) {
             const Material* material = renderer->SubMeshMaterial(i);
-            scene.items.push_back({mesh, streams, i, model, material ? material->color() : Color::white(), renderer->gameObject()->layer()});
+            const Color color = material ? material->color() : Color::white();
+            if (i > 0 && scene.items.back().color == color)
+                ++scene.items.back().subMeshCount;
+            else
+                scene.items.push_back({mesh, streams, i, 1, model, color, renderer->gameObject()->layer()});
         }
     }
     const auto& cameras = ComponentRegistry<Camera>::Of(world).items();
@@ -224,7 +229,7 @@ void GlRenderer::DrawMeshes(const Scene3D& scene, const Camera& camera) {
         lit_.Set("uModel", item.model);
         lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
         lit_.Set("uColor", Vector4(item.color.r, item.color.g, item.color.b, item.color.a));
-        meshes_.Draw(*item.mesh, item.streams, item.subMesh);
+        meshes_.Draw(*item.mesh, item.streams, item.firstSubMesh, item.subMeshCount);
     }
 }
 

@@ -428,4 +428,12 @@ TEST_F(GlRender, SubMeshesDrawTheirMaterialTimesVertexColourWithStreamsOverridin
     EXPECT_TRUE(Near(left(Frame()), {1, 0, 0})) << "drawn before the upload";
     streams->UploadMeshData();
     EXPECT_TRUE(Near(left(Frame()), {1, 0.5f, 0}));
+
+    // Sub-meshes of one colour are drawn together; each half still shows its own vertex colours.
+    renderer->additionalVertexStreams = nullptr;
+    renderer->sharedMaterials[1]->SetColor(Color::white());
+    renderer->sharedMaterials[0]->SetColor(Color::white());
+    const engine::Screenshot together = Frame();
+    EXPECT_TRUE(Near(left(together), {0, 1, 1}));
+    EXPECT_TRUE(Near(right(together), {1, 1, 0}));
 }
