@@ -47,10 +47,11 @@ void main() {
     vec3 toLight = -uLightDirection;
     float lambert = max(dot(normal, toLight), 0.0);
     vec3 color = uColor.rgb * vColor.rgb * (uAmbient + uLightColor * lambert);
-    vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
-    float shininess = exp2(10.0 * vSpecular.a + 1.0);
-    float highlight = lambert > 0.0 ? pow(max(dot(normal, normalize(toLight + toCamera)), 0.0), shininess) : 0.0;
-    color += vSpecular.rgb * uLightColor * highlight;
+    if (lambert > 0.0 && any(greaterThan(vSpecular.rgb, vec3(0.0)))) {  // most surfaces have no highlight
+        vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
+        float shininess = exp2(10.0 * vSpecular.a + 1.0);
+        color += vSpecular.rgb * uLightColor * pow(max(dot(normal, normalize(toLight + toCamera)), 0.0), shininess);
+    }
     if (uFog != 0) {
         float distanceToCamera = length(vWorldPosition - uCameraPosition);
         float visible = clamp((uFogEnd - distanceToCamera) / max(uFogEnd - uFogStart, 1e-4), 0.0, 1.0);
