@@ -3,13 +3,15 @@
 namespace engine {
 
 namespace {
-template <class T> void Fill(GLuint buffer, const std::vector<T>& data) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STATIC_DRAW);
-}
+constexpr GLint kComponents[] = {3, 3, 4, 4};
 
-template <class T> GLint ComponentsOf(const std::vector<T>& data) {
-    return data.empty() ? 0 : static_cast<GLint>(sizeof(T) / sizeof(float));
+// Uploads the stream, or `count` copies of its missing value where the mesh has none; true for the former.
+template <class T> bool Fill(GLuint buffer, const std::vector<T>& data, size_t count, const T& missing) {
+    const std::vector<T> filled = data.empty() ? std::vector<T>(count, missing) : std::vector<T>();
+    const std::vector<T>& uploaded = data.empty() ? filled : data;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploaded.size() * sizeof(T)), uploaded.data(), GL_STATIC_DRAW);
+    return !data.empty();
 }
 }  // namespace
 
@@ -26,11 +28,11 @@ GlMesh::~GlMesh() {
 
 void GlMesh::Upload(const Mesh& mesh) {
     vertexCount_ = mesh.vertexCount();
-    Fill(buffers_[kPosition], mesh.vertices());
-    Fill(buffers_[kNormal], mesh.normals());
-    Fill(buffers_[kColor], mesh.colors());
-    Fill(buffers_[kSpecular], mesh.uv2());
-    components_ = {ComponentsOf(mesh.vertices()), ComponentsOf(mesh.normals()), ComponentsOf(mesh.colors()), ComponentsOf(mesh.uv2())};
+    const auto count = static_cast<size_t>(vertexCount_);
+    provided_[kPosition] = Fill(buffers_[kPosition], mesh.vertices(), count, Vector3(0));
+    provided_[kNormal] = Fill(buffers_[kNormal], mesh.normals(), count, Vector3(0, 1, 0));
+    provided_[kColor] = Fill(buffers_[kColor], mesh.colors(), count, Color::white());
+    provided_[kSpecular] = Fill(buffers_[kSpecular], mesh.uv2(), count, Vector4(0));
 
     std::vector<uint32_t> all;
     subMeshes_.clear();
@@ -44,19 +46,12 @@ void GlMesh::Upload(const Mesh& mesh) {
 }
 
 void GlMesh::Bind(const GlMesh* streams) const {
-    static constexpr GLfloat kConstants[kStreamCount][4] = {{0, 0, 0, 1}, {0, 1, 0, 0}, {1, 1, 1, 1}, {0, 0, 0, 0}};
     const bool overrides = streams && streams->vertexCount_ == vertexCount_;
     for (int s = 0; s < kStreamCount; ++s) {
-        const auto stream = static_cast<Stream>(s);
-        const GlMesh* source = overrides && stream != kNormal && streams->Has(stream) ? streams : this;
+        const GlMesh* source = overrides && s != kNormal && streams->provided_[s] ? streams : this;
         const auto attribute = static_cast<GLuint>(s);
-        if (!source->Has(stream)) {
-            glDisableVertexAttribArray(attribute);
-            glVertexAttrib4fv(attribute, kConstants[s]);
-            continue;
-        }
         glBindBuffer(GL_ARRAY_BUFFER, source->buffers_[s]);
-        glVertexAttribPointer(attribute, source->components_[s], GL_FLOAT, GL_FALSE, 0, nullptr);
+        glVertexAttribPointer(attribute, kComponents[s], GL_FLOAT, GL_FALSE, 0, nullptr);
         glEnableVertexAttribArray(attribute);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);

@@ -4,48 +4,66 @@
 
 namespace engine {
 
-GlMeshCache::GlMeshCache() { glGenVertexArrays(1, &vertexArray_); }
+GlMeshCache::GlMeshCache() { glGenVertexArrays(1, &uploadArray_); }
 
 GlMeshCache::~GlMeshCache() {
-    entries_.clear();
-    glDeleteVertexArrays(1, &vertexArray_);
+    for (auto& [key, layout] : layouts_) glDeleteVertexArrays(1, &layout.vertexArray);
+    meshes_.clear();
+    glDeleteVertexArrays(1, &uploadArray_);
 }
 
-// Uploads bind the index buffer into the vertex array bound at the time: always ours.
-const GlMesh& GlMeshCache::Uploaded(const Mesh& mesh) {
-    Entry& entry = entries_[mesh.GetInstanceID()];
-    if (!entry.mesh || entry.revision != mesh.revision()) glBindVertexArray(vertexArray_);
-    if (!entry.mesh) {
-        entry.life = mesh.LifeToken();
-        entry.mesh = std::make_unique<GlMesh>(mesh);
-        entry.revision = mesh.revision();
-        boundMesh_ = nullptr;
-    } else if (entry.revision != mesh.revision()) {
+const GlMesh& GlMeshCache::Upload(const Mesh& mesh) {
+    Uploaded& entry = meshes_[mesh.GetInstanceID()];
+    if (entry.mesh && entry.revision == mesh.revision()) return *entry.mesh;
+    glBindVertexArray(uploadArray_);
+    if (entry.mesh)
         entry.mesh->Upload(mesh);
-        entry.revision = mesh.revision();
-        boundMesh_ = nullptr;  // the upload rebound the index buffer
-    }
+    else
+        entry.mesh = std::make_unique<GlMesh>(mesh);
+    entry.life = mesh.LifeToken();
+    entry.revision = mesh.revision();
     return *entry.mesh;
+}
+
+// A layout is set again when either mesh was uploaded since: its streams may have come or gone.
+GLuint GlMeshCache::LayoutOf(const Mesh& mesh, const GlMesh& drawn, const Mesh* streams, const GlMesh* overriding) {
+    Layout& layout = layouts_[{mesh.GetInstanceID(), streams ? streams->GetInstanceID() : 0}];
+    const uint64_t streamsRevision = streams ? streams->revision() : 0;
+    if (layout.vertexArray && layout.meshRevision == mesh.revision() && layout.streamsRevision == streamsRevision)
+        return layout.vertexArray;
+    if (!layout.vertexArray) {
+        glGenVertexArrays(1, &layout.vertexArray);
+        layout.meshLife = mesh.LifeToken();
+        if (streams) layout.streamsLife = streams->LifeToken();
+    }
+    glBindVertexArray(layout.vertexArray);
+    drawn.Bind(overriding);
+    layout.meshRevision = mesh.revision();
+    layout.streamsRevision = streamsRevision;
+    return layout.vertexArray;
 }
 
 void GlMeshCache::Draw(const Mesh& mesh, const Mesh* streams, int first, int count) {
     first = std::max(first, 0);
     count = std::min(count, mesh.subMeshCount() - first);
     if (count <= 0) return;
-    const GlMesh& drawn = Uploaded(mesh);
-    const GlMesh* overriding = streams ? &Uploaded(*streams) : nullptr;
-    glBindVertexArray(vertexArray_);
-    if (&drawn != boundMesh_ || overriding != boundStreams_) {
-        drawn.Bind(overriding);
-        boundMesh_ = &drawn;
-        boundStreams_ = overriding;
-    }
+    const GlMesh& drawn = Upload(mesh);
+    const GlMesh* overriding = streams ? &Upload(*streams) : nullptr;
+    glBindVertexArray(LayoutOf(mesh, drawn, streams, overriding));
     drawn.DrawSubMeshes(first, count);
 }
 
 void GlMeshCache::DropDead() {
-    boundMesh_ = boundStreams_ = nullptr;
-    std::erase_if(entries_, [](const auto& entry) { return entry.second.life.expired(); });
+    for (auto it = layouts_.begin(); it != layouts_.end();) {
+        const bool hasStreams = it->first.second != 0;
+        if (it->second.meshLife.expired() || (hasStreams && it->second.streamsLife.expired())) {
+            glDeleteVertexArrays(1, &it->second.vertexArray);
+            it = layouts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(meshes_, [](const auto& entry) { return entry.second.life.expired(); });
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GlApi.h"
@@ -9,8 +11,9 @@
 
 namespace engine {
 
-/// The GPU copies of the meshes drawn, each uploaded on first use and again after Mesh::UploadMeshData().
-/// Entries are keyed by the mesh's instance id (never reused) and freed once their mesh is gone.
+/// The GPU copies of the meshes drawn, each uploaded on first use and again after Mesh::UploadMeshData(),
+/// and a vertex array for each pair of a mesh and the streams that override its own, so that a draw binds
+/// one object. Entries are keyed by the meshes' instance ids (never reused) and freed once a mesh is gone.
 class GlMeshCache {
 public:
     GlMeshCache();
@@ -19,23 +22,28 @@ public:
     GlMeshCache& operator=(const GlMeshCache&) = delete;
 
     /// Draws `count` sub-meshes from `first` on (those that exist); `streams` (may be null) overrides the
-    /// mesh's streams as GlMesh::Bind says. Consecutive draws of the same pair bind once.
+    /// mesh's streams as GlMesh::Bind says.
     void Draw(const Mesh& mesh, const Mesh* streams, int first, int count);
     /// Frees the device data of meshes that no longer exist.
     void DropDead();
 
 private:
-    const GlMesh& Uploaded(const Mesh& mesh);
-
-    struct Entry {
+    struct Uploaded {
         std::weak_ptr<const void> life;
         uint64_t revision = 0;
         std::unique_ptr<GlMesh> mesh;
     };
-    std::unordered_map<int64_t, Entry> entries_;
-    GLuint vertexArray_ = 0;
-    const GlMesh* boundMesh_ = nullptr;
-    const GlMesh* boundStreams_ = nullptr;
+    struct Layout {
+        GLuint vertexArray = 0;
+        std::weak_ptr<const void> meshLife, streamsLife;
+        uint64_t meshRevision = 0, streamsRevision = 0;
+    };
+    const GlMesh& Upload(const Mesh& mesh);
+    GLuint LayoutOf(const Mesh& mesh, const GlMesh& drawn, const Mesh* streams, const GlMesh* overriding);
+
+    std::unordered_map<int64_t, Uploaded> meshes_;
+    std::map<std::pair<int64_t, int64_t>, Layout> layouts_;  // by (mesh, streams or 0)
+    GLuint uploadArray_ = 0;  // bound while uploading, as uploads touch the bound array's index buffer
 };
 
 }  // namespace engine
