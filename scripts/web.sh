@@ -35,7 +35,7 @@ export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,t
 # --- the toolchain -----------------------------------------------------------------------------------------
 # emscripten; dpkg-dev to unpack source packages; tcl and gcc to generate SQLite's single source file; the
 # header-only libraries the game compiles with.
-tools=(emscripten dpkg-dev tcl gcc libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libstb-dev libcli11-dev libtweeny-dev)
+tools=(emscripten dpkg-dev tcl gcc libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libstb-dev libcli11-dev libtweeny-dev libtinygltf-dev)
 [ "$mode" != test ] || tools+=(chromium)
 [ "$mode" != test ] || command -v npm >/dev/null || tools+=(npm)
 bash scripts/install-deps.sh "${tools[@]}"
