@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/presentation/meshutility/MeshColoring.h"
 #include "game/presentation/meshutility/RecolorCache.h"
 
 namespace Quarrow::Runtime::MeshUtility {
@@ -20,8 +21,8 @@ namespace Quarrow::Runtime::MeshUtility {
 class SkinnedMeshRecolorable : public engine::Behaviour {
 public:
     struct Colors {
-        engine::Color baseColor{1, 1, 1, 1};
-        engine::Color specularColor{0.5f, 0.5f, 0.5f, 0.5f};
+        engine::Color baseColor = MeshColoring::DefaultBase();
+        engine::Color specularColor = MeshColoring::DefaultSpecular();
 
         static void Describe(engine::TypeBuilder<Colors>& type);
     };

@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/presentation/meshutility/MeshColoring.h"
 #include "game/presentation/meshutility/RecolorCache.h"
 
 namespace Quarrow::Runtime::MeshUtility {
@@ -25,8 +26,8 @@ class VertexStreamsRecolorable : public engine::Behaviour {
 public:
     struct Colors {
         std::string name;
-        engine::Color baseColor{1, 1, 1, 1};
-        engine::Color specularColor{0.5f, 0.5f, 0.5f, 0.5f};
+        engine::Color baseColor = MeshColoring::DefaultBase();
+        engine::Color specularColor = MeshColoring::DefaultSpecular();
 
         static void Describe(engine::TypeBuilder<Colors>& type);
     };
