@@ -25,8 +25,13 @@ std::string Quoted(const std::string& argument) {
 
 /// Runs the game with `arguments` where no display exists.
 Outcome RunGame(const std::vector<std::string>& arguments) {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(FLOTILLA_EXECUTABLE);
-    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    // Appended piece by piece: GCC 12's -O3 misreads `literal + string` here as an overlapping copy.
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY ";
+    command += Quoted(FLOTILLA_EXECUTABLE);
+    for (const std::string& argument : arguments) {
+        command += ' ';
+        command += Quoted(argument);
+    }
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return {};
     std::string output;
