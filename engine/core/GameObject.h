@@ -31,7 +31,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(const std::string& n) { name_ = n; }
+    void SetName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
     void SetTag(const std::string& t) { tag_ = t; }
     bool CompareTag(const std::string& t) const { return tag_ == t; }
