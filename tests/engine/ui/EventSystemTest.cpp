@@ -47,7 +47,12 @@ public:
     void OnEndDrag(PointerEventData& d) override { Note("end", d); }
 
 private:
-    void Note(const char* kind, const PointerEventData& d) { events.push_back(kind + (":" + std::to_string(d.pointerId))); }
+    void Note(const char* kind, const PointerEventData& d) {
+        std::string note = kind;  // appended piece by piece: GCC 12 at -O3 misreads a chain of + as an overlapping copy
+        note += ':';
+        note += std::to_string(d.pointerId);
+        events.push_back(std::move(note));
+    }
 };
 
 // The screen is 540x960 pixels; the canvas's reference width 1080 gives half a pixel per canvas unit.
