@@ -4,11 +4,11 @@
 Every model is flat-shaded boxes, prisms and balls with a colour baked into each vertex, grouped into
 sub-meshes (glTF primitives over one shared vertex run): the parts a raft colours or a recolouring component
 paints are sub-meshes of their own. Gunmen are skinned to two bones (hips and chest) and stand with their
-feet at y = 0, facing -Z. The buffers are embedded, and the output is the same bytes on every run.
+feet at y = 0, facing -Z. Each model's buffer is a .bin file beside it (a base64 data URI would make loading parse and decode text
+several times its size), and the output is the same bytes on every run.
 
-    python3 scripts/make-models.py            # writes assets/models/*.gltf
+    python3 scripts/make-models.py            # writes assets/models/*.gltf and their .bin buffers
 """
-import base64
 import json
 import math
 import os
@@ -257,8 +257,10 @@ def write_gltf(model, path):
             parent_at = at
         doc["skins"] = [{"joints": list(range(first_bone, first_bone + len(model.bones))),
                          "inverseBindMatrices": add_floats(matrices, "MAT4", target=None)}]
-    doc["buffers"] = [{"byteLength": len(blob),
-                       "uri": "data:application/octet-stream;base64," + base64.b64encode(bytes(blob)).decode("ascii")}]
+    buffer_path = os.path.splitext(path)[0] + ".bin"
+    doc["buffers"] = [{"byteLength": len(blob), "uri": os.path.basename(buffer_path)}]
+    with open(buffer_path, "wb") as out:
+        out.write(bytes(blob))
     doc["bufferViews"] = views
     doc["accessors"] = accessors
     with open(path, "w", encoding="utf-8") as out:

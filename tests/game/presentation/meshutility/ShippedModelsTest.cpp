@@ -23,6 +23,7 @@ TEST(ShippedModels, LoadAndThePrefabsColourEveryPartTheyHave) {
     engine::AssetDatabase& assets = eng.assets();
     int models = 0;
     for (const auto& entry : std::filesystem::directory_iterator(testsupport::GameAssetsRoot() + "/models")) {
+        if (entry.path().extension() != ".gltf") continue;  // a model's buffer file beside it
         SCOPED_TRACE(entry.path().string());
         const std::shared_ptr<engine::Mesh> mesh = assets.LoadMesh("models/" + entry.path().filename().string());
         EXPECT_GT(mesh->subMeshCount(), 0);
