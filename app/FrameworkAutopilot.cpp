@@ -10,7 +10,7 @@
 #include "game/ui/windows/Window_Result.h"
 
 namespace {
-constexpr int kFinger = 0;
+constexpr int kAutopilotFinger = 0;
 
 template <class W>
 bool IsOnScreen(KeptFind<W>& find) {
@@ -53,7 +53,7 @@ void FrameworkAutopilot::Drive() {
     const double now = engine_.time().time;
     if (releaseAt_) {
         if (now >= *releaseAt_) {
-            input.PointerUp(kFinger, pressedAt_);
+            input.PointerUp(kAutopilotFinger, pressedAt_);
             releaseAt_.reset();
         }
         return;
@@ -67,7 +67,7 @@ void FrameworkAutopilot::Drive() {
     if (now - shownSince_ < kLookSeconds) return;
     const std::optional<engine::Vector2> point = TapPoint(shown);
     if (!point) return;
-    input.PointerDown(kFinger, *point);
+    input.PointerDown(kAutopilotFinger, *point);
     pressedAt_ = *point;
     releaseAt_ = now + kHoldSeconds;
     shownSince_ = now;  // a screen that stays gets another look before another tap

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "bench/AllocationCount.h"
+#include "bench/Frame.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/core/Log.h"
@@ -13,8 +14,6 @@
 #include "game/presentation/sound/SoundManager.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 /// The shipped match's effects and sounds at a fight's pace: each frame three shots and two hits, with a
 /// splash and a defeated raft every half second, through MatchEffects as the match's listeners play
@@ -30,7 +29,7 @@ void BM_MatchEffectsInWarmPools(benchmark::State& state) {
     const bool silent = audio->silent();
     eng.AddSystem(std::move(audio));
     eng.LoadScene("Gameplay");
-    eng.Step(kFrame);
+    eng.Step(bench::kFrame);
     MatchEffects& hub = *MatchEffects::Instance();
     int64_t frame = 0;
     const bool effects = state.range(0) != 0;
@@ -41,7 +40,7 @@ void BM_MatchEffectsInWarmPools(benchmark::State& state) {
             hub.Play(hub.join, {0, 0, 3});
             hub.Play(hub.raftDefeated, {0, 0, 12});
         }
-        eng.Step(kFrame);
+        eng.Step(bench::kFrame);
         ++frame;
     };
     while (frame < 600) play();  // ten seconds: every effect and copy has come back at least once

@@ -7,13 +7,13 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/Frame.h"
+
 namespace engine {
 class Engine;
 }
 
 namespace bench {
-
-constexpr float kFrame = 1.0f / 60;
 
 /// CPU time of this thread, in seconds: what one core spends, whatever else the machine runs.
 double ThreadSeconds();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench/AllocationCount.h"
+#include "bench/Frame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kTweens = 10000;
-constexpr float kFrame = 1.0f / 60;
 
 /// One tween of the mix for object i: every property kind the layer drives, endless loops of each kind,
 /// eases across the numbering, so they all keep running however long the benchmark goes.
@@ -38,13 +38,13 @@ std::unique_ptr<engine::Engine> StartEngine() {
 }
 
 void Measure(benchmark::State& state, engine::Engine& eng) {
-    eng.Advance(1.0f, kFrame);  // every tween has begun; the slots exist
+    eng.Advance(1.0f, bench::kFrame);  // every tween has begun; the slots exist
     // Counted inside the loop's body, so the benchmark library's own bookkeeping stays out.
     uint64_t before = 0, after = 0;
     int64_t frames = 0;
     for (auto _ : state) {
         if (frames == 0) before = AllocationCount();
-        eng.Step(kFrame);
+        eng.Step(bench::kFrame);
         after = AllocationCount();
         ++frames;
     }

@@ -151,7 +151,9 @@ freetype="$(built_library freetype recipe_freetype)"
 sqlite="$(built_library sqlite3 recipe_sqlite3)"
 
 # --- the game ----------------------------------------------------------------------------------------------------
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_FIND_ROOT_PATH=$bullet;$freetype;$sqlite" >/dev/null
+# Unity batches of 16 sources, as the test script's builds (about three fifths of the compile time).
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
+  "-DCMAKE_FIND_ROOT_PATH=$bullet;$freetype;$sqlite" >/dev/null
 cmake --build build-web -j "$jobs" --target flotilla
 echo "web.sh: built $checkout/build-web/flotilla.html"
 

@@ -9,7 +9,7 @@
 #include "game/bootstrap/_GameManager.h"
 
 namespace {
-void RegisterTypes(engine::TypeRegistry& r) {
+void RegisterBootstrapTypes(engine::TypeRegistry& r) {
     r.Record<GameConfig>("GameConfig");
     r.Component<Level>("Level");
     r.Component<AudioPlayer>("AudioPlayer");
@@ -19,4 +19,4 @@ void RegisterTypes(engine::TypeRegistry& r) {
 }
 }  // namespace
 
-engine::EngineModule BootstrapModule() { return {"bootstrap", RegisterTypes, _GameManager::ResetStatics}; }
+engine::EngineModule BootstrapModule() { return {"bootstrap", RegisterBootstrapTypes, _GameManager::ResetStatics}; }

@@ -4,7 +4,7 @@
 #include "game/cameras/CameraMovement.h"
 
 namespace {
-void RegisterTypes(engine::TypeRegistry& r) { r.Component<CameraMovement>("CameraMovement"); }
+void RegisterCamerasTypes(engine::TypeRegistry& r) { r.Component<CameraMovement>("CameraMovement"); }
 }  // namespace
 
-engine::EngineModule CamerasModule() { return {"cameras", RegisterTypes, nullptr}; }
+engine::EngineModule CamerasModule() { return {"cameras", RegisterCamerasTypes, nullptr}; }

@@ -11,7 +11,7 @@
 #include "game/combat/Water.h"
 
 namespace {
-void RegisterTypes(engine::TypeRegistry& r) {
+void RegisterCombatTypes(engine::TypeRegistry& r) {
     r.Component<Enemy>("Enemy");
     r.Component<Unit>("Unit");
     r.Component<Bullet>("Bullet");
@@ -23,4 +23,4 @@ void RegisterTypes(engine::TypeRegistry& r) {
 }
 }  // namespace
 
-engine::EngineModule CombatModule() { return {"combat", RegisterTypes, nullptr}; }
+engine::EngineModule CombatModule() { return {"combat", RegisterCombatTypes, nullptr}; }

@@ -12,7 +12,7 @@
 #include "game/ui/windows/Window_Result.h"
 
 namespace {
-void RegisterTypes(engine::TypeRegistry& r) {
+void RegisterFlowTypes(engine::TypeRegistry& r) {
     using namespace Orbel::WindowsManager;
     using namespace Orbel::CameraSystem;
     using namespace Orbel::Visual::Cameras;
@@ -29,4 +29,4 @@ void RegisterTypes(engine::TypeRegistry& r) {
 }
 }  // namespace
 
-engine::EngineModule FlowModule() { return {"flow", RegisterTypes, GameManager::ResetStatics}; }
+engine::EngineModule FlowModule() { return {"flow", RegisterFlowTypes, GameManager::ResetStatics}; }

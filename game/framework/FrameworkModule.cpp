@@ -9,7 +9,7 @@
 #include "game/framework/stats/SaveManager.h"
 
 namespace {
-void RegisterTypes(engine::TypeRegistry& r) {
+void RegisterFrameworkTypes(engine::TypeRegistry& r) {
     using namespace Orbel::Core::Levels;
     using namespace Orbel::PlayerStats;
     r.Component<LevelController>("LevelController");
@@ -27,4 +27,4 @@ void ResetStatics() {
 }
 }  // namespace
 
-engine::EngineModule FrameworkModule() { return {"framework", RegisterTypes, ResetStatics}; }
+engine::EngineModule FrameworkModule() { return {"framework", RegisterFrameworkTypes, ResetStatics}; }

@@ -11,7 +11,7 @@
 #include "game/input/TouchPad.h"
 
 namespace {
-void RegisterTypes(engine::TypeRegistry& r) {
+void RegisterInputTypes(engine::TypeRegistry& r) {
     using namespace Orbel::InputSystem;
     using namespace Tindle::Runtime::InterfaceSystem;
     r.Component<FloatingJoystick>("FloatingJoystick");
@@ -25,4 +25,4 @@ void RegisterTypes(engine::TypeRegistry& r) {
 }
 }  // namespace
 
-engine::EngineModule InputModule() { return {"input", RegisterTypes, nullptr}; }
+engine::EngineModule InputModule() { return {"input", RegisterInputTypes, nullptr}; }

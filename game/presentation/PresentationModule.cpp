@@ -15,7 +15,7 @@
 #include "game/presentation/vfx/VFXController.h"
 
 namespace {
-void RegisterTypes(engine::TypeRegistry& r) {
+void RegisterPresentationTypes(engine::TypeRegistry& r) {
     using namespace Orbel::Animations;
     r.Record<TweenAppendSequence::Animations>("TweenAppendSequence.Animations");
     r.Record<TweenAppendSequence::AnimationsSimultanious>("TweenAppendSequence.AnimationsSimultanious");
@@ -35,4 +35,4 @@ void RegisterTypes(engine::TypeRegistry& r) {
 }
 }  // namespace
 
-engine::EngineModule PresentationModule() { return {"presentation", RegisterTypes, nullptr}; }
+engine::EngineModule PresentationModule() { return {"presentation", RegisterPresentationTypes, nullptr}; }

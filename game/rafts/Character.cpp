@@ -18,13 +18,13 @@
 #include "game/combat/FloatingUnit.h"
 #include "game/rafts/CenterOfGroup.h"
 #include "game/rafts/Plate.h"
+#include "game/rafts/PlateSides.h"
 #include "game/rafts/PlateBorderBuilder.h"
 #include "game/rafts/RaftChecks.h"
 #include "game/rafts/ScoreText.h"
 #include "game/rafts/UnitKinds.h"
 
 namespace {
-const engine::Vector3 kSides[4] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
 // Random draws tried before the bounded fallback scan of every plate and side.
 constexpr size_t kRandomAttemptsPerSide = 4;
 constexpr float kSlowestSpeedFraction = 0.1f;
@@ -92,11 +92,11 @@ void Character::SpawnNewPlate() {
     const size_t attempts = plates.size() * 4 * kRandomAttemptsPerSide;
     for (size_t i = 0; i < attempts; ++i) {
         const Plate& plate = *plates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(plates.size())))];
-        const engine::Vector3 candidate = plate.transform()->position() + kSides[engine::Random::Range(0, 4)] * step;
+        const engine::Vector3 candidate = plate.transform()->position() + kPlateSides[engine::Random::Range(0, 4)] * step;
         if (IsFree(candidate)) return SpawnPlate(candidate);
     }
     for (const auto& plate : plates)
-        for (const engine::Vector3& side : kSides) {
+        for (const engine::Vector3& side : kPlateSides) {
             const engine::Vector3 candidate = plate->transform()->position() + side * step;
             if (IsFree(candidate)) return SpawnPlate(candidate);
         }

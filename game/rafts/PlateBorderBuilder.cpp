@@ -12,9 +12,9 @@
 #include "game/bootstrap/_GameManager.h"
 #include "game/rafts/Character.h"
 #include "game/rafts/Plate.h"
+#include "game/rafts/PlateSides.h"
 
 namespace {
-const engine::Vector3 kSides[4] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
 
 engine::MeshRenderer* RendererOn(engine::GameObject* object) {
     return object ? object->GetComponent<engine::MeshRenderer>() : nullptr;
@@ -54,14 +54,14 @@ bool PlateBorderBuilder::CheckOnPlate(const engine::Vector3& checkPos) const {
 PlateBorderBuilder::Flags PlateBorderBuilder::GetIsPlatesAround() const {
     Flags around{};
     const engine::Vector3 at = transform()->position();
-    for (size_t k = 0; k < 4; ++k) around[k] = CheckOnPlate(at + kSides[k] * distanceToOtherPlate);
+    for (size_t k = 0; k < 4; ++k) around[k] = CheckOnPlate(at + kPlateSides[k] * distanceToOtherPlate);
     return around;
 }
 
 PlateBorderBuilder::Flags PlateBorderBuilder::GetIsCornerPlatesAround() const {
     Flags around{};
     const engine::Vector3 at = transform()->position();
-    for (size_t i = 0; i < 4; ++i) around[i] = CheckOnPlate(at + (kSides[i] + kSides[(i + 1) % 4]) * distanceToOtherPlate);
+    for (size_t i = 0; i < 4; ++i) around[i] = CheckOnPlate(at + (kPlateSides[i] + kPlateSides[(i + 1) % 4]) * distanceToOtherPlate);
     return around;
 }
 

@@ -10,7 +10,7 @@
 #include "game/rafts/ScoreText.h"
 
 namespace {
-void RegisterTypes(engine::TypeRegistry& r) {
+void RegisterRaftsTypes(engine::TypeRegistry& r) {
     r.AbstractComponent<Character>("Character");
     r.Component<Player>("Player");
     r.Component<Plate>("Plate");
@@ -21,4 +21,4 @@ void RegisterTypes(engine::TypeRegistry& r) {
 }
 }  // namespace
 
-engine::EngineModule RaftsModule() { return {"rafts", RegisterTypes, nullptr}; }
+engine::EngineModule RaftsModule() { return {"rafts", RegisterRaftsTypes, nullptr}; }

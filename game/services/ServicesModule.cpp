@@ -8,7 +8,7 @@
 #include "game/services/VibratorController.h"
 
 namespace {
-void RegisterTypes(engine::TypeRegistry& r) {
+void RegisterServicesTypes(engine::TypeRegistry& r) {
     using namespace Orbel::Analytics;
     r.Component<Analytics>("Analytics");
     r.Component<LvlEvents>("LvlEvents");
@@ -20,4 +20,4 @@ void RegisterTypes(engine::TypeRegistry& r) {
 void ResetStatics() { Orbel::Vibrator::Vibrator::canVibrate = true; }
 }  // namespace
 
-engine::EngineModule ServicesModule() { return {"services", RegisterTypes, ResetStatics}; }
+engine::EngineModule ServicesModule() { return {"services", RegisterServicesTypes, ResetStatics}; }

@@ -10,7 +10,7 @@
 #include "game/ui/UWin.h"
 
 namespace {
-void RegisterTypes(engine::TypeRegistry& r) {
+void RegisterHudTypes(engine::TypeRegistry& r) {
     r.Component<UEnemyNumber>("UEnemyNumber");
     r.Component<ULevelNumber>("ULevelNumber");
     r.Component<URetry>("URetry");
@@ -21,4 +21,4 @@ void RegisterTypes(engine::TypeRegistry& r) {
 }
 }  // namespace
 
-engine::EngineModule HudModule() { return {"hud", RegisterTypes, nullptr}; }
+engine::EngineModule HudModule() { return {"hud", RegisterHudTypes, nullptr}; }

@@ -6,11 +6,11 @@
 #include "game/combat/pickups/PickUpAbleManager.h"
 
 namespace {
-void RegisterTypes(engine::TypeRegistry& r) {
+void RegisterPickUpsTypes(engine::TypeRegistry& r) {
     r.Component<IPickUpAbleItem>("IPickUpAbleItem");
     r.Component<PickAbleIngredient>("PickAbleIngredient");
     r.Component<PickUpAbleManager>("PickUpAbleManager");
 }
 }  // namespace
 
-engine::EngineModule PickUpsModule() { return {"pickups", RegisterTypes, nullptr}; }
+engine::EngineModule PickUpsModule() { return {"pickups", RegisterPickUpsTypes, nullptr}; }

@@ -7,7 +7,7 @@
 namespace {
 using namespace Quarrow::Runtime::MeshUtility;
 
-void RegisterTypes(engine::TypeRegistry& r) {
+void RegisterMeshUtilityTypes(engine::TypeRegistry& r) {
     r.Record<VertexStreamsRecolorable::Colors>("VertexStreamsRecolorable.Colors");
     r.Record<SkinnedMeshRecolorable::Colors>("SkinnedMeshRecolorable.Colors");
     r.Component<VertexStreamsRecolorable>("VertexStreamsRecolorable");
@@ -21,4 +21,4 @@ void ResetStatics() {
 }
 }  // namespace
 
-engine::EngineModule MeshUtilityModule() { return {"meshutility", RegisterTypes, ResetStatics}; }
+engine::EngineModule MeshUtilityModule() { return {"meshutility", RegisterMeshUtilityTypes, ResetStatics}; }

@@ -5,10 +5,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/Frame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using testsupport::kFrame;
 
 TEST(EnginePause, APauseStopsTheSimulationClockWhileFramesGoOn) {
     engine::Engine eng(testsupport::TestOptions());

@@ -9,7 +9,7 @@
 #include "engine/platform/Window.h"
 
 namespace {
-constexpr int kWidth = 540, kHeight = 960;
+constexpr int kWindowWidth = 540, kWindowHeight = 960;
 
 std::string Describe(const engine::WindowEvent& event) {
     const auto at = [](engine::Vector2 p) { return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)); };
@@ -94,7 +94,7 @@ SDL_Event Plain(Uint32 type) {
 
 // Named with the render tests so that the run under a virtual display takes it too.
 TEST(GlRenderWindowEvents, SdlInputBecomesEngineEventsInScreenPixels) {
-    const auto window = engine::Window::Create(kWidth, kHeight, "events test");
+    const auto window = engine::Window::Create(kWindowWidth, kWindowHeight, "events test");
     if (!window) GTEST_SKIP() << "no display for a window";
     ASSERT_EQ(window->drawableWidth(), window->pointWidth()) << "the expected pixels assume no high-DPI scaling";
     std::vector<std::string> seen;
@@ -149,7 +149,7 @@ TEST(GlRenderWindowEvents, SdlInputBecomesEngineEventsInScreenPixels) {
 }
 
 TEST(GlRenderWindowEvents, EscapeOrQuitClosesTheWindow) {
-    const auto window = engine::Window::Create(kWidth, kHeight, "events test");
+    const auto window = engine::Window::Create(kWindowWidth, kWindowHeight, "events test");
     if (!window) GTEST_SKIP() << "no display for a window";
     for (SDL_Event closing : {Key(SDLK_ESCAPE), Plain(SDL_QUIT)}) {
         EXPECT_TRUE(window->PumpEvents());

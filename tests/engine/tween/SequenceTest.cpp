@@ -9,6 +9,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/Frame.h"
 
 using engine::Ease;
 using engine::Engine;
@@ -20,14 +21,14 @@ using engine::Tweens;
 
 namespace {
 
-constexpr float kFrame = 0.25f;
+using testsupport::kQuarterFrame;
 
 Transform& NewTransform(const std::string& name) { return *GameObject::Create(name)->transform(); }
 
 Tween MoveX(Transform& t, float seconds) { return Tweens::LocalMove(t, {10, 0, 0}, seconds).SetEase(Ease::Linear); }
 
 void AdvanceTo(Engine& eng, double seconds) {
-    while (eng.time().time + 1e-6 < seconds) eng.Step(kFrame);
+    while (eng.time().time + 1e-6 < seconds) eng.Step(kQuarterFrame);
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ TEST(Sequence, RefusedAdditionsLeaveTheTweenPlayingOnItsOwn) {
     const Sequence sequence = Tweens::NewSequence();
     ASSERT_TRUE(sequence.Join(Tweens::LocalMove(endless, {0, 1, 0}, 1).SetLoops(-1)));
     const Tween started = MoveX(member, 1);
-    eng.Step(kFrame);
+    eng.Step(kQuarterFrame);
 
     engine::LogCapture log;
     const Tween late = MoveX(loner, 1);
@@ -103,7 +104,7 @@ TEST(Sequence, RefusedAdditionsLeaveTheTweenPlayingOnItsOwn) {
 
     // The refused tween plays on its own clock from its making.
     const double madeAt = eng.time().time;
-    eng.Step(kFrame);
+    eng.Step(kQuarterFrame);
     EXPECT_NEAR(loner.localPosition().x, 10 * (eng.time().time - madeAt), 1e-4f);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/Frame.h"
 
 using engine::Ease;
 using engine::Engine;
@@ -28,13 +29,13 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kFrame = 0.25f;  // exact in binary, so clocks land on the sample times
+using testsupport::kQuarterFrame;
 
 Transform& NewTransform(const std::string& name = "target") { return *GameObject::Create(name)->transform(); }
 
 /// Steps whole frames until `seconds` of game time have passed since the engine started.
 void AdvanceTo(Engine& eng, double seconds) {
-    while (eng.time().time + 1e-6 < seconds) eng.Step(kFrame);
+    while (eng.time().time + 1e-6 < seconds) eng.Step(kQuarterFrame);
 }
 
 float X(const Transform& t) { return t.localPosition().x; }
@@ -144,16 +145,16 @@ TEST(Tween, PlaysInScaledTimeAndATweenMadeInAFrameFirstMovesInTheNext) {
     engine::Time::SetTimeScale(0.5f);
     Transform& early = NewTransform("early");
     Tweens::LocalMove(early, {10, 0, 0}, 1.0f).SetEase(Ease::Linear);
-    eng.Step(kFrame);
+    eng.Step(kQuarterFrame);
     EXPECT_NEAR(X(early), 1.25f, 1e-4f);  // a quarter second at half speed
 
     // Made from Update, after the frame's clocks moved on: that frame's time is not the tween's own.
     engine::Time::SetTimeScale(1);
     auto* maker = GameObject::Create("maker")->AddComponent<TweenOnFirstUpdate>();
-    eng.Step(kFrame);
+    eng.Step(kQuarterFrame);
     Transform& late = *maker->transform();
     EXPECT_EQ(X(late), 0);
-    eng.Step(kFrame);
+    eng.Step(kQuarterFrame);
     EXPECT_NEAR(X(late), 2.5f, 1e-4f);
 }
 
@@ -192,7 +193,7 @@ TEST(Tween, CompletingATweenStillInItsDelayTakesItsStartValueFirst) {
     Transform& target = NewTransform();
     target.SetLocalScale({2, 2, 2});
     const Tween tween = Tweens::LocalScale(target, {4, 4, 4}, 1.0f).SetLoops(2, LoopType::Incremental).SetDelay(5);
-    eng.Step(kFrame);
+    eng.Step(kQuarterFrame);
     tween.Complete();
     EXPECT_NEAR(target.localScale().x, 6, 1e-4f);  // 2, then two steps of 2
 }
@@ -218,7 +219,7 @@ TEST(Tween, StaleHandleStaysInertWhenItsSlotIsRecycled) {
     // An empty sequence is discarded at its first step; a later sequence reuses the slot, and the
     // discarded one's handle neither completes nor joins into it.
     const engine::Sequence discarded = Tweens::NewSequence();
-    eng.Step(kFrame);
+    eng.Step(kQuarterFrame);
     EXPECT_FALSE(discarded.IsActive());
     const engine::Sequence live = Tweens::NewSequence();
     Transform& third = NewTransform("third");
@@ -227,7 +228,7 @@ TEST(Tween, StaleHandleStaysInertWhenItsSlotIsRecycled) {
     discarded.Complete();
     EXPECT_FALSE(discarded.Join(Tweens::LocalScale(third, {2, 2, 2}, 1.0f)));
     EXPECT_TRUE(live.IsActive());
-    eng.Step(kFrame);
+    eng.Step(kQuarterFrame);
     EXPECT_NEAR(X(third), 2.5f, 1e-4f);
 }
 
@@ -257,11 +258,11 @@ TEST(Tween, DestroyedTargetKillsItsTweensQuietlyInSafeMode) {
         const engine::Sequence sequence = Tweens::NewSequence();
         sequence.Join(Tweens::LocalScale(*doomed->transform(), {3, 3, 3}, 1.0f));
         sequence.Join(Tweens::LocalMove(survivor, {10, 0, 0}, 1.0f).SetEase(Ease::Linear));
-        eng.Step(kFrame);
+        eng.Step(kQuarterFrame);
         engine::Destroy(doomed);
         engine::LogCapture log;
-        eng.Step(kFrame);  // destroyed at the end of this frame
-        eng.Step(kFrame);
+        eng.Step(kQuarterFrame);  // destroyed at the end of this frame
+        eng.Step(kQuarterFrame);
         EXPECT_FALSE(alone.IsActive());
         EXPECT_TRUE(sequence.IsActive());
         EXPECT_EQ(eng.GetSystem<engine::TweenSystem>()->activeCount(), 2);  // the sequence and the survivor's tween
@@ -279,7 +280,7 @@ TEST(Tween, KillByTargetTakesItsTweensOutOfSequencesToo) {
     const engine::Sequence sequence = Tweens::NewSequence();
     sequence.Join(Tweens::LocalScale(a, {3, 3, 3}, 1.0f));
     sequence.Join(Tweens::LocalMove(b, {10, 0, 0}, 1.0f).SetEase(Ease::Linear));
-    eng.Step(kFrame);
+    eng.Step(kQuarterFrame);
     EXPECT_EQ(Tweens::Kill(a), 2);
     EXPECT_EQ(Tweens::Kill(a), 0);
     const Vector3 aPosition = a.localPosition(), aScale = a.localScale();

@@ -12,14 +12,16 @@
 #include "game/cameras/CamerasManager.h"
 #include "tests/support/Fields.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/Frame.h"
 
-using namespace Orbel::Visual::Cameras;
+// Inside the namespace under test, so its names need no qualification.
+namespace Orbel::Visual::Cameras {
 
 namespace {
 using engine::Ease;
 using engine::Vector3;
 
-constexpr float kFrame = 1.0f / 60;
+using testsupport::kFrame;
 
 void ExpectNear(const Vector3& actual, const Vector3& expected) {
     for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(actual[axis], expected[axis], 1e-3f) << "axis " << axis;
@@ -159,3 +161,5 @@ TEST(CameraRigMoves, ResetPutsTheRigOnItsPivotAtOnceAndOnlyWithAPivot) {
         EXPECT_NEAR(rig->transform()->eulerAngles().y, withPivot ? 180 : 90, 0.01f);
     }
 }
+
+}  // namespace Orbel::Visual::Cameras

@@ -17,7 +17,8 @@
 #include "game/framework/levels/LevelsData.h"
 #include "tests/support/TestEngine.h"
 
-using namespace Orbel::Core::Levels;
+// Inside the namespace under test, so its names need no qualification.
+namespace Orbel::Core::Levels {
 
 namespace {
 engine::EngineOptions FrameworkOptions() { return testsupport::TestOptions(); }
@@ -165,3 +166,5 @@ TEST(LevelTable, MissingTypeLogsAnErrorAndFindsNothing) {
     EXPECT_EQ(table.GetLevel(Temp::Something), nullptr);
     EXPECT_EQ(log.Entries(), (std::vector<engine::LogCapture::Entry>{{engine::LogLevel::Error, "No such categorie"}}));
 }
+
+}  // namespace Orbel::Core::Levels

@@ -13,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/Frame.h"
 
 using engine::AudioSource;
 
@@ -20,7 +21,7 @@ namespace {
 
 // OpenAL Soft's null driver: a real device and mixer without a sound card (read once, before first use).
 const bool kNullDriver = setenv("ALSOFT_DRIVERS", "null", 0) == 0;
-constexpr float kFrame = 1.0f / 60;
+using testsupport::kFrame;
 
 /// A manager with one template per shipped clip named here; each template starts at creation, at pitch 0.8.
 class SoundManagerTest : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "game/presentation/animations/AnimationSettingsObject.h"
 #include "game/presentation/animations/TweenAppendSequence.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/Frame.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -28,7 +29,7 @@ using Group = TweenAppendSequence::AnimationsSimultanious;
 
 namespace {
 
-constexpr float kFrame = 0.25f;
+using testsupport::kQuarterFrame;
 
 Entry MakeEntry(AnimTypes type, Vector3 changeVector, float duration, float delay = 0) {
     Entry e;
@@ -59,7 +60,7 @@ float ScaleX(const TweenAppendSequence& a) { return a.transform()->localScale().
 float X(const TweenAppendSequence& a) { return a.transform()->localPosition().x; }
 
 void AdvanceTo(Engine& eng, double seconds) {
-    while (eng.time().time + 1e-6 < seconds) eng.Step(kFrame);
+    while (eng.time().time + 1e-6 < seconds) eng.Step(kQuarterFrame);
 }
 
 int ActiveTweens(Engine& eng) { return eng.GetSystem<engine::TweenSystem>()->activeCount(); }
@@ -127,13 +128,13 @@ TEST(TweenAppendSequence, ScriptControlledPlaysOnlyOnRequestFromTheFlaggedRestVa
             t._stdPos = {5, 0, 0};  // set in the editor, and not restored (no hasMovement)
             t._animationsSequence = {Group{{MakeEntry(AnimTypes::scale, {3, 3, 3}, 1)}, c.startScale}};
         });
-        eng.Step(kFrame);
+        eng.Step(kQuarterFrame);
         EXPECT_EQ(X(*animated), 0);  // enabling did nothing
         EXPECT_EQ(ActiveTweens(eng), 0);
         animated->transform()->SetLocalScale({2, 2, 2});
         animated->PlayAnim(0);
         EXPECT_NEAR(ScaleX(*animated), c.scaleAfterPlay, 1e-4f);
-        eng.Step(kFrame);
+        eng.Step(kQuarterFrame);
         EXPECT_NEAR(ScaleX(*animated), c.scaleAfterAFrame, 1e-4f);
         EXPECT_EQ(X(*animated), 0);
     }
@@ -164,8 +165,8 @@ TEST(TweenAppendSequence, StopAnimReplaysLikePlayAnim) {
         AdvanceTo(eng, eng.time().time + 0.5);
         (animated->*play)();
         EXPECT_EQ(X(*animated), 0);  // the rest position again
-        eng.Step(kFrame);
-        eng.Step(kFrame);
+        eng.Step(kQuarterFrame);
+        eng.Step(kQuarterFrame);
         EXPECT_NEAR(X(*animated), 5, 1e-4f);
         EXPECT_GT(ScaleX(*animated), 1);  // both groups play
     }
@@ -323,7 +324,7 @@ TEST(TweenAppendSequence, PlayAnimOfAMissingGroupWarnsAndDoesNothingElse) {
         animated->PlayAnim(n);
         EXPECT_EQ(log.Entries().size(), 1u) << n;
     }
-    eng.Step(kFrame);
+    eng.Step(kQuarterFrame);
     EXPECT_EQ(animated->transform()->localPosition(), Vector3(3, 0, 0));
     EXPECT_EQ(animated->transform()->localScale(), Vector3(1, 1, 1));
     EXPECT_EQ(ActiveTweens(eng), 0);
@@ -334,12 +335,12 @@ TEST(TweenAppendSequence, DisablingCompletesItsOwnSequenceAndNeverAnotherCompone
     // A's sequence stays empty and is discarded at its first step; B's sequence, made after, takes
     // the recycled slot.
     auto* a = MakeAnimated([](TweenAppendSequence& t) { t.controlableByScript = true; });
-    eng.Step(kFrame);
+    eng.Step(kQuarterFrame);
     ASSERT_FALSE(a->_Seq.IsActive());
     auto* b = MakeAnimated([](TweenAppendSequence& t) {
         t._animationsSequence = {Group{{MakeEntry(AnimTypes::movement, {10, 0, 0}, 1)}, {}}};
     });
-    eng.Step(kFrame);
+    eng.Step(kQuarterFrame);
     ASSERT_TRUE(b->_Seq.IsActive());
     ASSERT_NEAR(X(*b), 2.5f, 1e-4f);
     a->gameObject()->SetActive(false);

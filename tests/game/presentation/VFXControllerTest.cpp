@@ -10,6 +10,7 @@
 #include "game/presentation/vfx/PlacingConfetti.h"
 #include "game/presentation/vfx/VFXController.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/Frame.h"
 
 using Orbel::Visual::VFX;
 using Orbel::Visual::VFXController;
@@ -17,7 +18,7 @@ using Type = Orbel::Visual::VFXtypes::VFXTypes;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using testsupport::kFrame;
 const engine::Vector3 kParking{0, 0, 10};
 
 /// An effect object of `type` lasting one second, with one particle system that it plays and paints.

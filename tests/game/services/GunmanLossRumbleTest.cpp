@@ -11,10 +11,11 @@
 #include "game/combat/Unit.h"
 #include "game/services/Vibrator.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/Frame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using testsupport::kFrame;
 
 // The rumbles the shipped match asks for when one of the player's gunmen dies, with vibration on or off.
 std::vector<std::string> RumblesAfterAPlayerGunmanDies(bool canVibrate) {

@@ -11,13 +11,14 @@
 #include "game/services/Vibrator.h"
 #include "game/services/VibratorController.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/Frame.h"
 
 using Orbel::Vibrator::Vibrator;
 using Orbel::Vibrator::VibratorController;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using testsupport::kFrame;
 
 engine::HapticAnswers KnownAnswers() {
     return {.hasVibrator = true,

@@ -16,12 +16,13 @@
 #include "game/ui/SaveProblemNotice.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/Frame.h"
 
 using Orbel::PlayerStats::PlayerStatistics;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using testsupport::kFrame;
 
 /// What the player sees of the notice: its line with the breaks between words undone, or "" when hidden.
 std::string Shown() {

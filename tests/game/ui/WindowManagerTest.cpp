@@ -11,7 +11,8 @@
 #include "tests/support/Fields.h"
 #include "tests/support/TestEngine.h"
 
-using namespace Orbel::WindowsManager;
+// Inside the namespace under test, so its names need no qualification.
+namespace Orbel::WindowsManager {
 
 namespace {
 
@@ -123,3 +124,5 @@ TEST_F(WindowManagerTest, ShowHideAndSetUpCallWindowsInListOrderAfterWritingThei
         EXPECT_EQ(States(), c.after);
     }
 }
+
+}  // namespace Orbel::WindowsManager

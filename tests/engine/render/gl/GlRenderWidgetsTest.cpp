@@ -22,14 +22,14 @@ using engine::GameObject;
 using engine::Vector2;
 
 namespace {
-constexpr int kWidth = 160, kHeight = 120;
+constexpr int kTargetWidth = 160, kTargetHeight = 120;
 
 // An overlay canvas with no camera (the frame clears to black) whose `panel` holds a white `image`
 // covering the screen's centre; skips the test where no display can be opened.
 class GlRenderWidgets : public ::testing::Test {
 protected:
     void SetUp() override {
-        window_ = engine::Window::Create(kWidth, kHeight, "widget render test");
+        window_ = engine::Window::Create(kTargetWidth, kTargetHeight, "widget render test");
         if (!window_) GTEST_SKIP() << "no display for an OpenGL 3.3 window";
         engine_ = std::make_unique<engine::Engine>(testsupport::TestOptions(testsupport::GameAssetsRoot()));
         engine_->AddSystem(std::make_unique<engine::GlRenderer>(
@@ -54,10 +54,10 @@ protected:
     int CentreGrey() {
         auto* renderer = engine_->GetSystem<engine::GlRenderer>();
         renderer->Render();
-        return engine::Screenshot::Capture(renderer->target()).At(kWidth / 2, kHeight / 2).r;
+        return engine::Screenshot::Capture(renderer->target()).At(kTargetWidth / 2, kTargetHeight / 2).r;
     }
     void Pointer(void (engine::InputQueue::*event)(int, Vector2)) {
-        (engine_->Input().*event)(-1, Vector2(kWidth, kHeight) * 0.5f);
+        (engine_->Input().*event)(-1, Vector2(kTargetWidth, kTargetHeight) * 0.5f);
         engine_->Step(0);
     }
 
