@@ -8,6 +8,9 @@ if(FLOTILLA_TESTS)
   # The window and sound tests drive SDL themselves (synthetic events) besides the engine's libraries.
   target_link_libraries(flotilla_tests PRIVATE flotilla_app flotilla_window flotilla_sound SDL2::SDL2
                                                GTest::gtest GTest::gmock GTest::gtest_main)
+  # The physics memory tests call Bullet's allocation entry points themselves.
+  target_include_directories(flotilla_tests SYSTEM PRIVATE ${BULLET_INCLUDE_DIRS})
+  target_link_libraries(flotilla_tests PRIVATE ${BULLET_LIBRARIES})
   target_compile_definitions(flotilla_tests PRIVATE FLOTILLA_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
                                                    FLOTILLA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
                                                    FLOTILLA_EXECUTABLE="$<TARGET_FILE:flotilla>"

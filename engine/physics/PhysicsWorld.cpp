@@ -286,7 +286,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 /// Bullet's pools of contact manifolds and collision algorithms, sized for what a match holds at once
 /// (the busiest benchmark worlds peak near 50 manifolds) instead of Bullet's 4096 each, whose
 /// preparation costs a fresh engine several megabytes of touched memory. More than this falls back to
-/// the heap, with the same results.
+/// Bullet's heap (BulletMemory, which recycles them too), with the same results.
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 256;

@@ -7,6 +7,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
@@ -119,6 +120,9 @@ private:
     bool Accepts(const Collider& collider, int layerMask, QueryTriggerInteraction queryTriggers) const;
 
     World& objects_;
+    // First in, last out: Bullet's allocations are routed before anything is made, and kept blocks go
+    // back only after everything below has been freed.
+    BulletMemory::Lease bulletMemory_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
