@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/Frame.h"
+#include "tests/support/TweenSteps.h"
 
 using engine::Ease;
 using engine::Engine;
@@ -22,14 +23,10 @@ using engine::Tweens;
 namespace {
 
 using testsupport::kQuarterFrame;
-
-Transform& NewTransform(const std::string& name) { return *GameObject::Create(name)->transform(); }
+using testsupport::AdvanceTo;
+using testsupport::NewTransform;
 
 Tween MoveX(Transform& t, float seconds) { return Tweens::LocalMove(t, {10, 0, 0}, seconds).SetEase(Ease::Linear); }
-
-void AdvanceTo(Engine& eng, double seconds) {
-    while (eng.time().time + 1e-6 < seconds) eng.Step(kQuarterFrame);
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/Frame.h"
+#include "tests/support/TweenSteps.h"
 
 using engine::Ease;
 using engine::Engine;
@@ -30,13 +31,8 @@ using engine::Vector3;
 namespace {
 
 using testsupport::kQuarterFrame;
-
-Transform& NewTransform(const std::string& name = "target") { return *GameObject::Create(name)->transform(); }
-
-/// Steps whole frames until `seconds` of game time have passed since the engine started.
-void AdvanceTo(Engine& eng, double seconds) {
-    while (eng.time().time + 1e-6 < seconds) eng.Step(kQuarterFrame);
-}
+using testsupport::AdvanceTo;
+using testsupport::NewTransform;
 
 float X(const Transform& t) { return t.localPosition().x; }
 

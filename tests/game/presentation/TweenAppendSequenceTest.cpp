@@ -17,6 +17,7 @@
 #include "game/presentation/animations/TweenAppendSequence.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/Frame.h"
+#include "tests/support/TweenSteps.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -30,6 +31,7 @@ using Group = TweenAppendSequence::AnimationsSimultanious;
 namespace {
 
 using testsupport::kQuarterFrame;
+using testsupport::AdvanceTo;
 
 Entry MakeEntry(AnimTypes type, Vector3 changeVector, float duration, float delay = 0) {
     Entry e;
@@ -58,10 +60,6 @@ TweenAppendSequence* MakeAnimated(const std::function<void(TweenAppendSequence&)
 
 float ScaleX(const TweenAppendSequence& a) { return a.transform()->localScale().x; }
 float X(const TweenAppendSequence& a) { return a.transform()->localPosition().x; }
-
-void AdvanceTo(Engine& eng, double seconds) {
-    while (eng.time().time + 1e-6 < seconds) eng.Step(kQuarterFrame);
-}
 
 int ActiveTweens(Engine& eng) { return eng.GetSystem<engine::TweenSystem>()->activeCount(); }
 
