@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bench/AllocationCount.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -42,7 +43,13 @@ void BM_PhysicsStep(benchmark::State& state) {
     }
     eng.Step(0.0f);  // Start
     auto* physics = eng.GetSystem<engine::PhysicsWorld>();
+    // Every heap block the steps take. Contacts keep starting and ending, whose collision algorithms and
+    // manifolds Bullet makes and frees (recycled, see BulletMemory); as the rafts close in, more of them
+    // are alive at once, and those new highs are what still comes from the system.
+    const uint64_t allocationsBefore = AllocationCount();
     for (auto _ : state) physics->FixedStep(0.02f);
+    state.counters["allocations_per_step"] =
+        static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_PhysicsStep)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
