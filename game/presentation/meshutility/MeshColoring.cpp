@@ -1,32 +1,39 @@
 #include "game/presentation/meshutility/MeshColoring.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <unordered_set>
 
 namespace Quarrow::Runtime::MeshUtility {
 
 std::string MeshColoring::Hex(const engine::Color& color) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
     const engine::Color32 c = color.ToColor32();
-    char text[9];
-    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
+    std::string text;
+    text.reserve(8);
+    for (const uint8_t channel : {c.r, c.g, c.b, c.a}) {
+        text += kDigits[channel >> 4];
+        text += kDigits[channel & 0xF];
+    }
     return text;
 }
 
-std::vector<std::vector<int32_t>> MeshColoring::VerticesPerSubMesh(const engine::Mesh& mesh, bool sort) {
-    std::vector<std::vector<int32_t>> all;
+SubMeshVertices MeshColoring::VerticesPerSubMesh(const engine::Mesh& mesh, bool sort) {
+    SubMeshVertices all(static_cast<size_t>(mesh.subMeshCount()));
+    // Per vertex, the last sub-mesh (counted from 1) that listed it: one pass a sub-mesh, nothing to clear.
+    std::vector<int> listedBy(static_cast<size_t>(mesh.vertexCount()), 0);
     for (int i = 0; i < mesh.subMeshCount(); ++i) {
-        std::vector<int32_t> vertices;
-        std::unordered_set<uint32_t> seen;
-        for (uint32_t v : mesh.GetTriangles(i))
-            if (seen.insert(v).second) vertices.push_back(static_cast<int32_t>(v));
+        std::vector<int32_t>& vertices = all[static_cast<size_t>(i)];
+        for (const uint32_t v : mesh.GetTriangles(i)) {
+            int& mark = listedBy[v];  // triangles name only vertices the mesh has
+            if (mark == i + 1) continue;
+            mark = i + 1;
+            vertices.push_back(static_cast<int32_t>(v));
+        }
         if (sort) std::sort(vertices.begin(), vertices.end());
-        all.push_back(std::move(vertices));
     }
     return all;
 }
 
-std::vector<engine::Color> MeshColoring::Spread(const std::vector<std::vector<int32_t>>& subMeshVertices,
+std::vector<engine::Color> MeshColoring::Spread(const SubMeshVertices& subMeshVertices,
                                                 const std::vector<engine::Color>& perSubMesh, int vertexCount) {
     std::vector<engine::Color> colors(static_cast<size_t>(std::max(vertexCount, 0)), engine::Color::clear());
     if (perSubMesh.empty()) return colors;

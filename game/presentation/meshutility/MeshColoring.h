@@ -8,6 +8,9 @@
 
 namespace Quarrow::Runtime::MeshUtility {
 
+/// Per sub-mesh of a mesh, vertex indices.
+using SubMeshVertices = std::vector<std::vector<int32_t>>;
+
 /// The steps both recolouring components share: the colour key, the vertices of each sub-mesh, and writing
 /// per-sub-mesh colours into a mesh (base colour as the vertex colour, specular in channel 2).
 class MeshColoring {
@@ -26,25 +29,25 @@ public:
 
     /// Per sub-mesh, the distinct vertex indices of its triangles in order of first appearance (ascending
     /// when `sort`).
-    static std::vector<std::vector<int32_t>> VerticesPerSubMesh(const engine::Mesh& mesh, bool sort);
+    static SubMeshVertices VerticesPerSubMesh(const engine::Mesh& mesh, bool sort);
 
     /// Colours as long as `vertexCount`: every vertex of sub-mesh i takes `perSubMesh[i]`, or the last
     /// entry where the list is shorter; a vertex of several sub-meshes ends with the last one's; vertices of
     /// none stay zero. Vertex indices past the count are skipped.
-    static std::vector<engine::Color> Spread(const std::vector<std::vector<int32_t>>& subMeshVertices,
+    static std::vector<engine::Color> Spread(const SubMeshVertices& subMeshVertices,
                                              const std::vector<engine::Color>& perSubMesh, int vertexCount);
     static std::vector<engine::Vector4> AsVectors(const std::vector<engine::Color>& colors);
 
     /// Writes the entries' base colours as the vertex colours, by sub-mesh as Spread says (an empty list
     /// counts as one default entry); not uploaded.
     template <class Entries>
-    static void WriteBases(engine::Mesh& mesh, const std::vector<std::vector<int32_t>>& subMeshVertices, const Entries& entries) {
+    static void WriteBases(engine::Mesh& mesh, const SubMeshVertices& subMeshVertices, const Entries& entries) {
         const auto base = [](const auto& entry) { return entry.baseColor; };
         mesh.SetColors(Spread(subMeshVertices, PerEntry(entries, base, DefaultBase()), mesh.vertexCount()));
     }
     /// Writes the entries' specular colours as channel 2 in the same way; not uploaded.
     template <class Entries>
-    static void WriteSpeculars(engine::Mesh& mesh, const std::vector<std::vector<int32_t>>& subMeshVertices, const Entries& entries) {
+    static void WriteSpeculars(engine::Mesh& mesh, const SubMeshVertices& subMeshVertices, const Entries& entries) {
         const auto specular = [](const auto& entry) { return entry.specularColor; };
         mesh.SetUv2(AsVectors(Spread(subMeshVertices, PerEntry(entries, specular, DefaultSpecular()), mesh.vertexCount())));
     }
@@ -56,12 +59,11 @@ public:
         for (const auto& entry : entries) colors.push_back(get(entry));
         return colors;
     }
-    /// Writes both and uploads, the data kept readable.
+    /// Writes both; not uploaded.
     template <class Entries>
-    static void Fill(engine::Mesh& mesh, const std::vector<std::vector<int32_t>>& subMeshVertices, const Entries& entries) {
+    static void Write(engine::Mesh& mesh, const SubMeshVertices& subMeshVertices, const Entries& entries) {
         WriteBases(mesh, subMeshVertices, entries);
         WriteSpeculars(mesh, subMeshVertices, entries);
-        mesh.UploadMeshData();
     }
 };
 

@@ -12,27 +12,22 @@ void SkinnedMeshRecolorable::Awake() {
     if (!renderer) return;
     if (!originMesh) return engine::Log::Warning("No mesh selected");
     colorKey = MeshColoring::Key(colors);  // from the list as set, before it is fitted
-    colorMesh = MeshFor(colorKey);
     if (colors.empty()) {
         const int count = renderer->sharedMesh ? renderer->sharedMesh->subMeshCount() : 0;
         colors.assign(static_cast<size_t>(count), Colors{});
     }
-    FitColorsTo(colorMesh->subMeshCount());
-    subMeshVerticies = OneVertexArrPerSubmesh(*colorMesh, false);
-    MeshColoring::Fill(*colorMesh, subMeshVerticies, colors);
+    FitColorsTo(originMesh->subMeshCount());
+    subMeshVerticies = cachedRecolors.VerticesOf(originMesh);
+    colorMesh = cachedRecolors.FindOrMakeFilled(originMesh, colorKey, [this] { return NamedCopy(); },
+                                                [this](engine::Mesh& mesh) { MeshColoring::Write(mesh, *subMeshVerticies, colors); });
     renderer->sharedMesh = colorMesh;
     instantiated_ = true;
 }
 
-std::shared_ptr<engine::Mesh> SkinnedMeshRecolorable::MeshFor(const std::string& key, bool* made) {
-    return cachedRecolors.FindOrMake(
-        originMesh, key,
-        [this] {
-            std::shared_ptr<engine::Mesh> copy = originMesh->Copy();
-            copy->SetName(originMesh->name() + " " + std::to_string(GetInstanceID()));
-            return copy;
-        },
-        made);
+std::shared_ptr<engine::Mesh> SkinnedMeshRecolorable::NamedCopy() const {
+    std::shared_ptr<engine::Mesh> copy = originMesh->Copy();
+    copy->SetName(originMesh->name() + " " + std::to_string(GetInstanceID()));
+    return copy;
 }
 
 // Longer lists are cut; shorter ones repeat their last entry (the default entry when there is none).
@@ -64,10 +59,10 @@ void SkinnedMeshRecolorable::RuntimeRecolorBase(int index, const engine::Color& 
     colors[static_cast<size_t>(index)].baseColor = color;
     colorKey = MeshColoring::Key(colors);
     bool made = false;
-    colorMesh = MeshFor(colorKey, &made);
-    MeshColoring::WriteBases(*colorMesh, subMeshVerticies, colors);
+    colorMesh = cachedRecolors.FindOrMake(originMesh, colorKey, [this] { return NamedCopy(); }, &made);
+    MeshColoring::WriteBases(*colorMesh, *subMeshVerticies, colors);
     // A new copy carries the source's channel 2, not this instance's specular colours.
-    if (made) MeshColoring::WriteSpeculars(*colorMesh, subMeshVerticies, colors);
+    if (made) MeshColoring::WriteSpeculars(*colorMesh, *subMeshVerticies, colors);
     colorMesh->UploadMeshData();
     renderer->sharedMesh = colorMesh;
 }
@@ -75,11 +70,11 @@ void SkinnedMeshRecolorable::RuntimeRecolorBase(int index, const engine::Color& 
 void SkinnedMeshRecolorable::RuntimeRecolorSpecular(int index, const engine::Color& color) {
     if (!CanRecolor(index, "RuntimeRecolorSpecular")) return;
     colors[static_cast<size_t>(index)].specularColor = color;
-    MeshColoring::WriteSpeculars(*colorMesh, subMeshVerticies, colors);
+    MeshColoring::WriteSpeculars(*colorMesh, *subMeshVerticies, colors);
     colorMesh->UploadMeshData();
 }
 
-std::vector<std::vector<int32_t>> SkinnedMeshRecolorable::OneVertexArrPerSubmesh(const engine::Mesh& m, bool sort) {
+SubMeshVertices SkinnedMeshRecolorable::OneVertexArrPerSubmesh(const engine::Mesh& m, bool sort) {
     return MeshColoring::VerticesPerSubMesh(m, sort);
 }
 

@@ -17,7 +17,8 @@ namespace Quarrow::Runtime::MeshUtility {
 
 /// Gives a skinned model its own colours per sub-mesh: at creation it hands the renderer a full copy of
 /// `originMesh` with a base colour per vertex and a specular colour in channel 2, shared through the cache
-/// by every instance with the same source and colours. Sub-mesh colours can change while running.
+/// by every instance with the same source and colours (an instance that finds the copy made and unchanged
+/// since leaves it as it is). Sub-mesh colours can change while running.
 class SkinnedMeshRecolorable : public engine::Behaviour {
 public:
     struct Colors {
@@ -31,7 +32,7 @@ public:
 
     engine::Ref<engine::SkinnedMeshRenderer> renderer;
     std::vector<Colors> colors;
-    std::vector<std::vector<int32_t>> subMeshVerticies;
+    std::shared_ptr<const SubMeshVertices> subMeshVerticies;  // of the source, shared through the cache
     std::shared_ptr<engine::Mesh> originMesh;
     std::shared_ptr<engine::Mesh> colorMesh;
     std::string colorKey;
@@ -44,7 +45,7 @@ public:
     /// out a scratch entry, so nothing changes.
     Colors& operator[](int index);
     int SubMeshCount() const { return colorMesh ? colorMesh->subMeshCount() : 0; }
-    static std::vector<std::vector<int32_t>> OneVertexArrPerSubmesh(const engine::Mesh& m, bool sort);
+    static SubMeshVertices OneVertexArrPerSubmesh(const engine::Mesh& m, bool sort);
 
     /// Gives one sub-mesh a new base colour: the mesh for the new colours (cached, or a new copy that gets
     /// every colour) is shown from then on. Does nothing before set-up has finished; an index outside the
@@ -57,7 +58,7 @@ public:
     static void Describe(engine::TypeBuilder<SkinnedMeshRecolorable>& type);
 
 private:
-    std::shared_ptr<engine::Mesh> MeshFor(const std::string& key, bool* made = nullptr);
+    std::shared_ptr<engine::Mesh> NamedCopy() const;
     void FitColorsTo(int subMeshCount);
     bool CanRecolor(int index, const char* operation) const;
 

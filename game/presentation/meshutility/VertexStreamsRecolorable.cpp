@@ -12,10 +12,10 @@ void VertexStreamsRecolorable::Awake() {
     if (!filter || !filter->sharedMesh) return;
     const std::shared_ptr<engine::Mesh> source = filter->sharedMesh;
     if (colors.empty()) colors.assign(static_cast<size_t>(source->subMeshCount()), Colors{});
-    subMeshVerticies = OneVertexArrPerSubmesh(*source, false);
+    subMeshVerticies = cachedRecolors.VerticesOf(source);
     colorKey = MeshColoring::Key(colors);
-    vertexStreamsMesh = cachedRecolors.FindOrMake(source, colorKey, [&] { return NewStreamMesh(*source); });
-    MeshColoring::Fill(*vertexStreamsMesh, subMeshVerticies, colors);
+    vertexStreamsMesh = cachedRecolors.FindOrMakeFilled(source, colorKey, [&] { return NewStreamMesh(*source); },
+                                                        [this](engine::Mesh& mesh) { MeshColoring::Write(mesh, *subMeshVerticies, colors); });
     if (renderer) renderer->additionalVertexStreams = vertexStreamsMesh;
 }
 
@@ -37,7 +37,7 @@ int VertexStreamsRecolorable::SubMeshCount() const {
     return filter && filter->sharedMesh ? filter->sharedMesh->subMeshCount() : 0;
 }
 
-std::vector<std::vector<int32_t>> VertexStreamsRecolorable::OneVertexArrPerSubmesh(const engine::Mesh& m, bool sort) {
+SubMeshVertices VertexStreamsRecolorable::OneVertexArrPerSubmesh(const engine::Mesh& m, bool sort) {
     return MeshColoring::VerticesPerSubMesh(m, sort);
 }
 

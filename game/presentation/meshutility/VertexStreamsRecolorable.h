@@ -40,7 +40,7 @@ public:
     engine::Ref<engine::MeshRenderer> renderer;
     std::shared_ptr<engine::Material> vertexColorMaterial;
     std::vector<Colors> colors;
-    std::vector<std::vector<int32_t>> subMeshVerticies;
+    std::shared_ptr<const SubMeshVertices> subMeshVerticies;  // of the source, shared through the cache
     std::shared_ptr<engine::Mesh> vertexStreamsMesh;
     std::string colorKey;
 
@@ -50,7 +50,7 @@ public:
     /// out a scratch entry, so nothing changes.
     Colors& operator[](int index);
     int SubMeshCount() const;
-    static std::vector<std::vector<int32_t>> OneVertexArrPerSubmesh(const engine::Mesh& m, bool sort);
+    static SubMeshVertices OneVertexArrPerSubmesh(const engine::Mesh& m, bool sort);
 
     static void Describe(engine::TypeBuilder<VertexStreamsRecolorable>& type);
 

@@ -18,7 +18,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Mesh;
 using engine::Vector4;
+using Quarrow::Runtime::MeshUtility::MeshColoring;
 using Quarrow::Runtime::MeshUtility::SkinnedMeshRecolorable;
+using Quarrow::Runtime::MeshUtility::SubMeshVertices;
 using Quarrow::Runtime::MeshUtility::VertexStreamsRecolorable;
 
 namespace {
@@ -105,6 +107,50 @@ TEST_F(MeshRecolor, AVertexOfTwoSubMeshesTakesTheColoursOfTheLast) {
     EXPECT_EQ(streams.uv2(), std::vector<Vector4>(4, V(kDull)));
     const Mesh& skinned = *Skinned(tri_, {kGreen, kBlue})->colorMesh;
     EXPECT_EQ(skinned.colors(), (std::vector<Color>{kGreen, kBlue, kBlue, kBlue}));
+}
+
+TEST(MeshColoring, EachSubMeshListsItsVerticesOnceInOrderOfFirstUse) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<uint32_t>> triangles;  // per sub-mesh
+        SubMeshVertices asListed, sorted;
+    };
+    const Case cases[] = {
+        {"a quad's two triangles share two vertices", {{2, 1, 0, 0, 3, 2}}, {{2, 1, 0, 3}}, {{0, 1, 2, 3}}},
+        {"a vertex of two sub-meshes is listed in both", {{0, 1, 2}, {3, 2, 1, 1, 2, 0}}, {{0, 1, 2}, {3, 2, 1, 0}}, {{0, 1, 2}, {0, 1, 2, 3}}},
+        {"an empty sub-mesh lists none", {{}, {4, 3, 2}}, {{}, {4, 3, 2}}, {{}, {2, 3, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh;
+        mesh.SetVertices(std::vector<engine::Vector3>(5));
+        mesh.SetSubMeshCount(static_cast<int>(c.triangles.size()));
+        for (size_t s = 0; s < c.triangles.size(); ++s) mesh.SetTriangles(c.triangles[s], static_cast<int>(s));
+        EXPECT_EQ(MeshColoring::VerticesPerSubMesh(mesh, false), c.asListed);
+        EXPECT_EQ(MeshColoring::VerticesPerSubMesh(mesh, true), c.sorted);
+    }
+}
+
+// Spawning many of a kind costs one recolouring: later instances take the stored mesh untouched, unless
+// it was changed in place since, when they write their colours into it again as the first one did.
+TEST_F(MeshRecolor, AnInstanceFindingItsMeshUnchangedLeavesItAndOneChangedSinceIsWrittenAgain) {
+    VertexStreamsRecolorable* firstStatic = Streams(tri_, {kRed, kGreen});
+    const uint64_t streamsUploaded = firstStatic->vertexStreamsMesh->revision();
+    EXPECT_EQ(Streams(tri_, {kRed, kGreen})->vertexStreamsMesh->revision(), streamsUploaded);
+
+    SkinnedMeshRecolorable* first = Skinned(tri_, {kRed, kGreen});
+    const uint64_t uploaded = first->colorMesh->revision();
+    SkinnedMeshRecolorable* second = Skinned(tri_, {kRed, kGreen});
+    EXPECT_EQ(second->colorMesh->revision(), uploaded) << "written and uploaded again though nothing changed";
+    EXPECT_EQ(second->subMeshVerticies, first->subMeshVerticies) << "the source's vertices worked out again";
+    EXPECT_EQ(*second->subMeshVerticies, MeshColoring::VerticesPerSubMesh(*tri_, false));
+
+    first->RuntimeRecolorSpecular(0, kShiny);
+    const uint64_t changed = first->colorMesh->revision();
+    SkinnedMeshRecolorable* third = Skinned(tri_, {kRed, kGreen});
+    EXPECT_GT(third->colorMesh->revision(), changed) << "not uploaded";
+    EXPECT_EQ(third->colorMesh->uv2()[0], V(kDull)) << "shows another instance's change, not its own colours";
+    EXPECT_EQ(third->colorMesh->colors()[0], kRed);
 }
 
 TEST_F(MeshRecolor, ColourListsFitTheSubMeshes) {
