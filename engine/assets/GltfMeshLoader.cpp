@@ -4,9 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <sstream>
 
-#include "engine/assets/JsonText.h"
 #include "engine/assets/LoadError.h"
 
 // The models carry no images: tinygltf is built without its image code.
@@ -249,35 +247,79 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// Buffers load from data URIs or from files in the model's folder or below it, never from elsewhere.
-void CheckBufferUris(const std::string& text, const std::string& file) {
-    const Json doc = JsonText::Parse(text, file);
-    if (!doc.is_object() || !doc.contains("buffers") || !doc["buffers"].is_array()) return;
-    for (const Json& buffer : doc["buffers"]) {
-        if (!buffer.is_object() || !buffer.contains("uri") || !buffer["uri"].is_string()) continue;
-        const std::string uri = buffer["uri"].get<std::string>();
-        if (uri.rfind("data:", 0) == 0) continue;
-        const std::filesystem::path relative = std::filesystem::path(uri).lexically_normal();
-        if (relative.is_absolute() || relative.has_root_name() || relative.empty() || *relative.begin() == ".." || uri.find("://") != std::string::npos)
-            throw LoadError(file, "", "buffer \"" + uri + "\" lies outside the model's folder");
-    }
+bool ReadBytes(const std::filesystem::path& file, std::vector<unsigned char>& bytes) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), size));
 }
+
+// The file access tinygltf is given: buffers load from files in the model's folder or below it, never
+// from elsewhere, and nothing is written. The first buffer refused is kept for the error.
+class ModelFolder {
+public:
+    explicit ModelFolder(const std::filesystem::path& file) : folder_(std::filesystem::absolute(file).parent_path().lexically_normal()) {}
+
+    /// The folder as tinygltf is to join it with buffer URIs.
+    std::string path() const { return folder_.string(); }
+    tinygltf::FsCallbacks Callbacks() { return {&Exists, &AsGiven, &Read, &Write, this}; }
+    /// The URI of the buffer first refused, decoded, or empty.
+    const std::string& refused() const { return refused_; }
+
+private:
+    // tinygltf asks for the folder joined with a buffer's decoded URI, then for the URI in the working
+    // folder, which is never where a model's buffers are.
+    bool Admits(const std::string& file) {
+        const std::string prefix = folder_.string().back() == '/' ? folder_.string() : folder_.string() + "/";
+        if (file.rfind(prefix, 0) != 0) return false;
+        const std::string uri = file.substr(prefix.size());
+        const std::filesystem::path relative = std::filesystem::path(uri).lexically_normal();
+        if (!relative.is_absolute() && !relative.has_root_name() && !relative.empty() && *relative.begin() != ".." &&
+            uri.find("://") == std::string::npos)
+            return true;
+        if (refused_.empty()) refused_ = uri;
+        return false;
+    }
+
+    static ModelFolder& Of(void* self) { return *static_cast<ModelFolder*>(self); }
+    static bool Exists(const std::string& file, void* self) {
+        std::error_code error;
+        return Of(self).Admits(file) && std::filesystem::is_regular_file(file, error);
+    }
+    static std::string AsGiven(const std::string& file, void*) { return file; }
+    static bool Read(std::vector<unsigned char>* bytes, std::string* error, const std::string& file, void* self) {
+        if (!Of(self).Admits(file)) return false;
+        if (ReadBytes(file, *bytes)) return true;
+        if (error) *error = "cannot read it";
+        return false;
+    }
+    static bool Write(std::string* error, const std::string&, const std::vector<unsigned char>&, void*) {
+        if (error) *error = "models are only read";
+        return false;
+    }
+
+    std::filesystem::path folder_;
+    std::string refused_;
+};
+
 }  // namespace
 
 std::shared_ptr<Mesh> GltfMeshLoader::Load(const std::filesystem::path& file, const std::string& assetPath) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(assetPath, "", "cannot open " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string source = text.str();
-    CheckBufferUris(source, assetPath);
+    std::vector<unsigned char> source;
+    if (!ReadBytes(file, source)) throw LoadError(assetPath, "", "cannot open " + file.string());
 
+    ModelFolder folder(file);
     tinygltf::TinyGLTF loader;
+    loader.SetFsCallbacks(folder.Callbacks());
     tinygltf::Model model;
     std::string error, warning;
-    if (!loader.LoadASCIIFromString(&model, &error, &warning, source.data(), static_cast<unsigned>(source.size()),
-                                    file.parent_path().string()))
-        throw LoadError(assetPath, "", "not a usable glTF file: " + OneLine(error.empty() ? warning : error));
+    const bool loaded = loader.LoadASCIIFromString(&model, &error, &warning, reinterpret_cast<const char*>(source.data()),
+                                                   static_cast<unsigned>(source.size()), folder.path());
+    if (!folder.refused().empty()) throw LoadError(assetPath, "", "buffer \"" + folder.refused() + "\" lies outside the model's folder");
+    if (!loaded) throw LoadError(assetPath, "", "not a usable glTF file: " + OneLine(error.empty() ? warning : error));
     return MeshReader(model, assetPath).Read(file);
 }
 

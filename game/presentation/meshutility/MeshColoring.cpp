@@ -4,16 +4,13 @@
 
 namespace Quarrow::Runtime::MeshUtility {
 
-std::string MeshColoring::Hex(const engine::Color& color) {
+void MeshColoring::AppendHex(std::string& text, const engine::Color& color) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     const engine::Color32 c = color.ToColor32();
-    std::string text;
-    text.reserve(8);
     for (const uint8_t channel : {c.r, c.g, c.b, c.a}) {
         text += kDigits[channel >> 4];
         text += kDigits[channel & 0xF];
     }
-    return text;
 }
 
 SubMeshVertices MeshColoring::VerticesPerSubMesh(const engine::Mesh& mesh, bool sort) {

@@ -22,10 +22,15 @@ public:
     /// For each entry in order, its base then its specular colour as eight upper-case hex digits RRGGBBAA.
     template <class Entries> static std::string Key(const Entries& entries) {
         std::string key;
-        for (const auto& entry : entries) key += Hex(entry.baseColor) + Hex(entry.specularColor);
+        key.reserve(16 * entries.size());
+        for (const auto& entry : entries) {
+            AppendHex(key, entry.baseColor);
+            AppendHex(key, entry.specularColor);
+        }
         return key;
     }
-    static std::string Hex(const engine::Color& color);
+    /// Appends the colour as eight upper-case hex digits RRGGBBAA (each channel clamped and rounded to a byte).
+    static void AppendHex(std::string& text, const engine::Color& color);
 
     /// Per sub-mesh, the distinct vertex indices of its triangles in order of first appearance (ascending
     /// when `sort`).

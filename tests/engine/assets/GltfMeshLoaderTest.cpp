@@ -84,6 +84,9 @@ TEST(GltfMeshLoader, BadFilesFailWithOneLineNamingTheFileAndTheProblem) {
          "COLOR_0 has 2 components"},
         {"accessor past its buffer", [](Json& doc) { doc["accessors"][0]["byteOffset"] = 40; }, "POSITION reaches past the end of its buffer"},
         {"buffer outside the folder", [](Json& doc) { doc["buffers"][0]["uri"] = "../../secret.bin"; }, "lies outside the model's folder"},
+        {"buffer outside the folder, its URI encoded", [](Json& doc) { doc["buffers"][0]["uri"] = "%2E%2E/%2E%2E/secret.bin"; },
+         "buffer \"../../secret.bin\" lies outside the model's folder"},
+        {"buffer at an absolute path", [](Json& doc) { doc["buffers"][0]["uri"] = "/etc/hostname"; }, "lies outside the model's folder"},
         {"missing buffer file", [](Json& doc) { doc["buffers"][0]["uri"] = "Missing.bin"; }, "not a usable glTF file"},
         {"no version", [](Json& doc) { doc.erase("asset"); }, "not a usable glTF file"},
     };
