@@ -58,11 +58,18 @@ public:
         if (accessor_->componentType != TINYGLTF_COMPONENT_TYPE_FLOAT) Fail("is not made of floats");
     }
 
+    // Floats, most of a model, are read here; the rest out of line, so that this stays small enough to inline.
     double At(size_t element, int component) const {
         const unsigned char* p = bytes_ + element * stride_ + static_cast<size_t>(component * componentSize_);
+        return accessor_->componentType == TINYGLTF_COMPONENT_TYPE_FLOAT ? Read<float>(p) : NotFloatAt(p);
+    }
+
+    [[noreturn]] void Fail(const std::string& problem) const { throw LoadError(file_, "", what_ + " " + problem); }
+
+private:
+    double NotFloatAt(const unsigned char* p) const {
         const bool norm = accessor_->normalized;
         switch (accessor_->componentType) {
-            case TINYGLTF_COMPONENT_TYPE_FLOAT: return Read<float>(p);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Read<uint8_t>(p) / (norm ? 255.0 : 1.0);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Read<uint16_t>(p) / (norm ? 65535.0 : 1.0);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Read<uint32_t>(p);
@@ -72,9 +79,6 @@ public:
         }
     }
 
-    [[noreturn]] void Fail(const std::string& problem) const { throw LoadError(file_, "", what_ + " " + problem); }
-
-private:
     template <class T> static double Read(const unsigned char* p) {
         T value;
         std::memcpy(&value, p, sizeof value);
