@@ -33,6 +33,7 @@ struct ColliderProxy {
     uint64_t partStamp = 0;             // of a compound part: its pose under the body and shape, as built
     bool inCompound = false;            // of a compound part: its shape is in the body's compound
     bool pushPending = false;           // of a standalone collider: its pose or shape may have changed
+    bool boxStale = false;              // of a trigger: its broadphase box lags behind its pose
 
     // What the trigger overlap tests saw of this collider at the last trigger step it took part in: a
     // pair whose two sides look the same as one step before keeps that step's result.

@@ -27,6 +27,9 @@ constexpr int kStaticGroup = 2;
 constexpr int kTriggerGroup = 4;
 // Shapes closer than this count as touching in overlap tests.
 constexpr float kTouchDistance = 1e-4f;
+// What trigger boxes are grown by when the triggers' sweep looks for candidates, as Bullet grows the
+// boxes in its broadphases: far more than any pair that the exact tests call touching lies apart.
+constexpr float kSweepSlack = 0.02f;
 
 uint64_t Mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
 
@@ -171,10 +174,14 @@ public:
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object == self_ || (ownBody_ && object == ownBodyObject_)) return true;
-        TestAgainst(*object->getCollisionShape(), object->getWorldTransform());
+        Consider(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
+    }
+
+    /// Tests a candidate found some other way than through a broadphase.
+    void Consider(const btCollisionObject& object) {
+        if (&object == self_ || (ownBody_ && &object == ownBodyObject_)) return;
+        TestAgainst(*object.getCollisionShape(), object.getWorldTransform());
     }
 
     /// Found colliders in creation order, each once.
@@ -433,6 +440,7 @@ void PhysicsWorld::Sync(bool stepping) {
         if (!stepping || c->proxy_.role != ColliderRole::Trigger) PushStandalone(*c);
     }
     pushPending_.clear();
+    if (!stepping) RefreshTriggerBoxes();  // a query follows
 }
 
 void PhysicsWorld::TakeChanges() {
@@ -717,7 +725,17 @@ void PhysicsWorld::PushStandalone(Collider& collider) {
         world.addCollisionObject(p.object.get(), trigger ? kTriggerGroup : kStaticGroup, trigger ? 0 : kBodyGroup);
     }
     p.object->setWorldTransform(WorldFrame(collider));
+    if (p.role == ColliderRole::Trigger) {
+        p.boxStale = triggerBoxesStale_ = true;
+        return;
+    }
     world.updateSingleAabb(p.object.get());
+}
+
+void PhysicsWorld::RefreshTriggerBoxes() {
+    if (!std::exchange(triggerBoxesStale_, false)) return;
+    for (Collider* c : triggers_)
+        if (std::exchange(c->proxy_.boxStale, false)) triggerWorld_->updateSingleAabb(c->proxy_.object.get());
 }
 
 // ---- stepping ----
@@ -799,14 +817,24 @@ const std::vector<const void*>& PhysicsWorld::TriggerCandidates(Rigidbody& body)
     const btVector3 slack(kTouchDistance, kTouchDistance, kTouchDistance);
     ProxyCollector collect(p.triggerCandidates);
     broadphase_->aabbTest(min - slack, max + slack, collect);
-    triggerBroadphase_->aabbTest(min - slack, max + slack, collect);
     return p.triggerCandidates;
 }
 
 void PhysicsWorld::FindTriggerPairs() {
     ++triggerStep_;
     pairs_.clear();
-    for (Collider* trigger : triggers_) {
+    // Triggers find each other by a sweep over their boxes; what is solid they find in the broadphase.
+    triggerSweep_.Clear();
+    const btVector3 grow(kSweepSlack, kSweepSlack, kSweepSlack);
+    for (const Collider* trigger : triggers_) {
+        const btCollisionObject& object = *trigger->proxy_.object;
+        btVector3 min, max;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        triggerSweep_.Add(bt::ToVector3(min - grow), bt::ToVector3(max + grow));
+    }
+    triggerSweep_.Sweep();
+    for (uint32_t index = 0; index < triggers_.size(); ++index) {
+        Collider* trigger = triggers_[index];
         ColliderProxy& p = trigger->proxy_;
         const btCollisionObject& object = *p.object;
         // A trigger that has not moved keeps what it touched one step before, except where the other
@@ -820,7 +848,11 @@ void PhysicsWorld::FindTriggerPairs() {
             found.RunOn(TriggerCandidates(*own));
         } else {
             found.Run(*broadphase_);
-            found.Run(*triggerBroadphase_);
+        }
+        for (const uint32_t near : triggerSweep_.Near(index)) {
+            // Two static triggers make no pair, nor do two triggers of one body.
+            const ColliderProxy& other = triggers_[near]->proxy_;
+            if (p.body != other.body) found.Consider(*other.object);
         }
         const std::vector<Collider*>& touching = found.Sorted();
         p.touching.clear();

@@ -7,6 +7,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/BoxSweep.h"
 #include "engine/physics/BulletMemory.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/QueryTriggerInteraction.h"
@@ -109,10 +110,13 @@ private:
     bool BuildShape(Collider& collider);
     void PushBody(Rigidbody& body, bool stepping);
     void PushStandalone(Collider& collider);
+    /// Brings the broadphase boxes of triggers moved since the last query up to date.
+    void RefreshTriggerBoxes();
     void ApplyVelocityChanges(Rigidbody& body, float dt);
     void PullBodies();
     void FindTriggerPairs();
-    /// Every broadphase proxy whose box meets the box around the body's triggers, for this trigger step.
+    /// Every proxy of the simulation's broadphase whose box meets the box around the body's triggers, for
+    /// this trigger step.
     const std::vector<const void*>& TriggerCandidates(Rigidbody& body);
     btCollisionWorld& CollisionWorldOf(ColliderRole role);
     /// The box around everything in both broadphases.
@@ -132,6 +136,9 @@ private:
     // of the simulation's broadphase spares every moving trigger the search for new pairs.
     std::unique_ptr<btBroadphaseInterface> triggerBroadphase_;
     std::unique_ptr<btCollisionWorld> triggerWorld_;
+    // Triggers move with their bodies at every step, but their boxes in that broadphase only serve
+    // queries: they are brought up to date before a query, not at each step.
+    bool triggerBoxesStale_ = false;
 
     std::vector<Rigidbody*> bodies_;         // registered, in creation order
     std::vector<Collider*> colliders_;       // registered, in creation order
@@ -151,6 +158,7 @@ private:
     uint64_t triggerStep_ = 0;
     std::vector<TriggerTracker::Pair> pairs_;  // kept from step to step, as are the buffers below
     std::vector<Collider*> found_;
+    BoxSweep triggerSweep_;  // trigger boxes, by index in triggers_: which triggers may meet which
     std::unique_ptr<btAlignedObjectArray<const btDbvtNode*>> partStack_;  // for walks of compound box trees
     Vector3 gravity_{0, -9.81f, 0};
     bool queriesHitTriggers_ = true;

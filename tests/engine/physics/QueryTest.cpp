@@ -225,3 +225,25 @@ TEST(OverlapBox, BoxesAgainstBoxesAreExactAtEdgesAndCorners) {
         EXPECT_EQ(!found.empty(), c.hits);
     }
 }
+
+// A trigger riding a body is found by queries where the body has carried it, and no longer where it was,
+// the step after the body moved, however many steps it moved without a query in between.
+TEST(RidingTrigger, QueriesFindItWhereItsBodyCarriedIt) {
+    using Q = QueryTriggerInteraction;
+    for (const int steps : {10, 40}) {
+        SCOPED_TRACE(steps);
+        engine::Engine eng{testsupport::TestOptions()};
+        engine::Rigidbody* boat = AddFloatingBody(Spawn("boat", {0, 0, 0}));
+        AddBox(Spawn("sensor", {0, 0, 0}, boat->gameObject()), {1, 1, 1}, true);
+        boat->SetVelocity({10, 0, 0});
+        for (int i = 0; i < steps; ++i) eng.Step(0.02f);
+        const float x = boat->transform()->position().x;
+        ASSERT_GT(x, 1.5f);
+        const auto overlapAt = [](float at) { return Names(Physics::OverlapBox({at, 0, 0}, {0.1f, 0.1f, 0.1f}, {1, 0, 0, 0}, ~0, Q::Collide)); };
+        EXPECT_EQ(overlapAt(x), std::vector<std::string>{"sensor"});
+        EXPECT_TRUE(overlapAt(0).empty());
+        const auto down = [](float at) { return HitNames(Physics::RaycastAll(Ray({at, 5, 0}, {0, -1, 0}), Physics::kInfinity, ~0, Q::Collide)); };
+        EXPECT_EQ(down(x), std::vector<std::string>{"sensor"});
+        EXPECT_TRUE(down(0).empty());
+    }
+}
