@@ -85,32 +85,46 @@ Collider* ColliderOf(const btCollisionObject* object, const btCollisionShape* sh
     return static_cast<Collider*>(own->getUserPointer());
 }
 
+/// A box's half extents with Bullet's margin, as getHalfExtentsWithMargin gives them, without its virtual calls.
+btVector3 HalfExtents(const btBoxShape& box) {
+    const btScalar margin = box.getMarginNV();
+    return box.getHalfExtentsWithoutMargin() + btVector3(margin, margin, margin);
+}
+
 /// Whether two boxes touch (or come within kTouchDistance), by the separating axis test: their three face
 /// normals each and the nine edge-direction cross products. Exact for boxes, unlike a convex distance
-/// that rounds their edges by the margin.
+/// that rounds their edges by the margin. The loops are unrolled: the axes' indices are constants then.
 bool BoxesTouch(const btBoxShape& boxA, const btTransform& atA, const btBoxShape& boxB, const btTransform& atB) {
-    const btVector3 a = boxA.getHalfExtentsWithMargin();
-    const btVector3 b = boxB.getHalfExtentsWithMargin();
+    const btVector3 a = HalfExtents(boxA);
+    const btVector3 b = HalfExtents(boxB);
     const btMatrix3x3 r = atA.getBasis().transposeTimes(atB.getBasis());  // B's axes in A's frame
     const btVector3 t = atA.getBasis().transpose() * (atB.getOrigin() - atA.getOrigin());
     // A tiny term keeps near-parallel edge pairs (whose cross product vanishes) from separating anything.
     constexpr btScalar kParallel = 1e-6f;
-    btMatrix3x3 absR;
+    btScalar absR[3][3];
+#pragma GCC unroll 3
     for (int i = 0; i < 3; ++i)
+#pragma GCC unroll 3
         for (int j = 0; j < 3; ++j) absR[i][j] = std::fabs(r[i][j]) + kParallel;
+#pragma GCC unroll 3
     for (int i = 0; i < 3; ++i) {
         const btScalar rb = b[0] * absR[i][0] + b[1] * absR[i][1] + b[2] * absR[i][2];
         if (std::fabs(t[i]) > a[i] + rb + kTouchDistance) return false;
     }
+#pragma GCC unroll 3
     for (int j = 0; j < 3; ++j) {
         const btScalar ra = a[0] * absR[0][j] + a[1] * absR[1][j] + a[2] * absR[2][j];
         const btScalar along = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
         if (std::fabs(along) > ra + b[j] + kTouchDistance) return false;
     }
+    constexpr int kNext[3] = {1, 2, 0};
+    constexpr int kAfterNext[3] = {2, 0, 1};
+#pragma GCC unroll 3
     for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        const int i1 = kNext[i], i2 = kAfterNext[i];
+#pragma GCC unroll 3
         for (int j = 0; j < 3; ++j) {
-            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const int j1 = kNext[j], j2 = kAfterNext[j];
             const btScalar ra = a[i1] * absR[i2][j] + a[i2] * absR[i1][j];
             const btScalar rb = b[j1] * absR[i][j2] + b[j2] * absR[i][j1];
             const btScalar along = t[i2] * r[i1][j] - t[i1] * r[i2][j];
