@@ -34,6 +34,12 @@ struct ColliderProxy {
     bool inCompound = false;            // of a compound part: its shape is in the body's compound
     bool pushPending = false;           // of a standalone collider: its pose or shape may have changed
     bool boxStale = false;              // of a trigger: its broadphase box lags behind its pose
+    // Of a trigger riding a body: its shape's frame in the body's frame (basis rows, then origin), as of
+    // the body, the part stamp and the body's world scale it was worked out at.
+    std::array<float, 12> riderFrame{};
+    const Rigidbody* riderBody = nullptr;
+    uint64_t riderStamp = 0;
+    Vector3 riderScale{0, 0, 0};
 
     // What the trigger overlap tests saw of this collider at the last trigger step it took part in: a
     // pair whose two sides look the same as one step before keeps that step's result.

@@ -47,6 +47,19 @@ btTransform WorldFrame(const Collider& c) {
     return bt::ToBt(t.TransformPoint(c.center()), t.rotation());
 }
 
+/// The twelve numbers of a frame: basis rows, then origin.
+std::array<float, 12> Packed(const btTransform& frame) {
+    std::array<float, 12> numbers;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) numbers[static_cast<size_t>(i * 3 + j)] = frame.getBasis()[i][j];
+    for (int i = 0; i < 3; ++i) numbers[static_cast<size_t>(9 + i)] = frame.getOrigin()[i];
+    return numbers;
+}
+
+btTransform Unpacked(const std::array<float, 12>& n) {
+    return btTransform(btMatrix3x3(n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8]), btVector3(n[9], n[10], n[11]));
+}
+
 int Depth(const Transform* t) {
     int depth = 0;
     for (; t->parent(); t = t->parent()) ++depth;
@@ -597,6 +610,7 @@ void PhysicsWorld::SetRole(Collider& collider, ColliderRole role) {
         CollisionWorldOf(p.role).removeCollisionObject(p.object.get());
     p.role = role;
     p.poseStamp = ~uint64_t{0};
+    p.riderBody = nullptr;
     if (role != ColliderRole::Static && role != ColliderRole::Trigger) return;
     BuildShape(collider);
     if (!p.object) p.object = std::make_unique<btCollisionObject>();
@@ -730,20 +744,45 @@ void PhysicsWorld::PushStandalone(Collider& collider) {
     const uint64_t stamp = PoseStamp(collider.transform());
     if (stamp == p.poseStamp && p.builtRevision == p.shapeRevision) return;
     p.poseStamp = stamp;
-    btCollisionWorld& world = CollisionWorldOf(p.role);
-    if (BuildShape(collider)) {
-        // Cached contact algorithms refer to the old shape: re-add the object.
-        world.removeCollisionObject(p.object.get());
-        p.object->setCollisionShape(p.shape.get());
-        const bool trigger = p.role == ColliderRole::Trigger;
-        world.addCollisionObject(p.object.get(), trigger ? kTriggerGroup : kStaticGroup, trigger ? 0 : kBodyGroup);
-    }
-    p.object->setWorldTransform(WorldFrame(collider));
     if (p.role == ColliderRole::Trigger) {
+        p.object->setWorldTransform(TriggerFrame(collider));
         p.boxStale = triggerBoxesStale_ = true;
         return;
     }
-    world.updateSingleAabb(p.object.get());
+    RefitShape(collider);
+    p.object->setWorldTransform(WorldFrame(collider));
+    dynamics_->updateSingleAabb(p.object.get());
+}
+
+void PhysicsWorld::RefitShape(Collider& collider) {
+    ColliderProxy& p = collider.proxy_;
+    if (!BuildShape(collider)) return;
+    // Cached contact algorithms refer to the old shape: re-add the object.
+    btCollisionWorld& world = CollisionWorldOf(p.role);
+    world.removeCollisionObject(p.object.get());
+    p.object->setCollisionShape(p.shape.get());
+    const bool trigger = p.role == ColliderRole::Trigger;
+    world.addCollisionObject(p.object.get(), trigger ? kTriggerGroup : kStaticGroup, trigger ? 0 : kBodyGroup);
+}
+
+btTransform PhysicsWorld::TriggerFrame(Collider& trigger) {
+    ColliderProxy& p = trigger.proxy_;
+    Rigidbody* body = p.body;
+    if (!body) {
+        RefitShape(trigger);
+        return WorldFrame(trigger);
+    }
+    const uint64_t onBody = PartStamp(trigger, *body);
+    const Vector3 bodyScale = body->transform()->lossyScale();
+    if (body != p.riderBody || onBody != p.riderStamp || bodyScale != p.riderScale) {
+        RefitShape(trigger);
+        p.riderBody = body;
+        p.riderStamp = onBody;
+        p.riderScale = bodyScale;
+        const Transform& t = *body->transform();
+        p.riderFrame = Packed(bt::ToBt(t.position(), t.rotation()).inverseTimes(WorldFrame(trigger)));
+    }
+    return body->proxy_.body->getWorldTransform() * Unpacked(p.riderFrame);
 }
 
 void PhysicsWorld::RefreshTriggerBoxes() {
@@ -793,11 +832,7 @@ const Rigidbody* PhysicsWorld::SyncedBodyOf(const Collider& c) { return c.proxy_
 bool PhysicsWorld::SameAsLastStep(Collider& collider, const btTransform& frame, uint64_t step) {
     ColliderProxy& p = collider.proxy_;
     if (p.seenStep == step) return p.unmoved;  // already looked at in this step
-    std::array<float, 12> exact;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) exact[static_cast<size_t>(i * 3 + j)] = frame.getBasis()[i][j];
-    for (int i = 0; i < 3; ++i) exact[static_cast<size_t>(9 + i)] = frame.getOrigin()[i];
-    const ColliderProxy::Seen now{exact, p.builtRevision, p.shapeScale, p.body, collider.gameObject()->layer()};
+    const ColliderProxy::Seen now{Packed(frame), p.builtRevision, p.shapeScale, p.body, collider.gameObject()->layer()};
     p.unmoved = p.seenStep + 1 == step && p.seen == now;
     p.seen = now;
     p.seenStep = step;

@@ -110,6 +110,12 @@ private:
     bool BuildShape(Collider& collider);
     void PushBody(Rigidbody& body, bool stepping);
     void PushStandalone(Collider& collider);
+    /// Builds the collider's shape again if it changed, re-adding its standalone object.
+    void RefitShape(Collider& collider);
+    /// A trigger's world frame, its shape brought up to date. A trigger riding a body is placed from the
+    /// body's simulated pose and its place on the body, which is worked out again only when something
+    /// between them, its shape or the body's scale changes.
+    btTransform TriggerFrame(Collider& trigger);
     /// Brings the broadphase boxes of triggers moved since the last query up to date.
     void RefreshTriggerBoxes();
     void ApplyVelocityChanges(Rigidbody& body, float dt);

@@ -292,3 +292,36 @@ TEST(TriggerZone, StillPairsKeepTheirStayMessagesAndEveryChangeIsNoticed) {
         EXPECT_EQ(s.zoneLog->lines, (std::vector<std::string>{"enter box", "stay box", "exit box"}));
     }
 }
+
+// A trigger riding a moving body follows what changes between it and the body, not only the body's motion.
+TEST(TriggerZone, RidingTriggerFollowsChangesBetweenItAndItsBody) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* boat, GameObject* sensor)> change;  // brings the sensor to the wall
+    };
+    const Case cases[] = {
+        {"moved on the body", [](GameObject*, GameObject* sensor) { sensor->transform()->SetLocalPosition({2.2f, 0, 0}); }},
+        {"centre moved", [](GameObject*, GameObject* sensor) { sensor->GetComponent<engine::BoxCollider>()->SetCenter({2.2f, 0, 0}); }},
+        {"body scaled", [](GameObject* boat, GameObject*) { boat->transform()->SetLocalScale({6, 1, 1}); }},
+        {"moved to another body",
+         [](GameObject*, GameObject* sensor) {
+             GameObject* other = Spawn("other", {2.2f, 0, 0});
+             AddFloatingBody(other)->SetVelocity({0, 0, 0.5f});
+             sensor->transform()->SetParent(other->transform(), false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine eng{testsupport::TestOptions()};
+        engine::Rigidbody* boat = AddFloatingBody(Spawn("boat", {0, 0, 0}));
+        boat->SetVelocity({0, 0, 0.5f});  // along the wall: every step moves it, none brings it nearer
+        GameObject* sensor = Spawn("sensor", {0, 0, 0}, boat->gameObject());
+        AddBox(sensor, {1, 1, 1}, true);
+        auto* wallLog = AddBox(Spawn("wall", {3, 0, 0}), {1, 4, 40})->gameObject()->AddComponent<TriggerLog>();
+        for (int i = 0; i < 5; ++i) eng.Step(0.02f);
+        EXPECT_TRUE(wallLog->lines.empty());
+        c.change(boat->gameObject(), sensor);
+        for (int i = 0; i < 2; ++i) eng.Step(0.02f);
+        EXPECT_EQ(wallLog->lines, (std::vector<std::string>{"enter sensor", "stay sensor"}));
+    }
+}
