@@ -34,6 +34,7 @@ struct ColliderProxy {
     bool inCompound = false;            // of a compound part: its shape is in the body's compound
     bool pushPending = false;           // of a standalone collider: its pose or shape may have changed
     bool boxStale = false;              // of a trigger: its broadphase box lags behind its pose
+    uint32_t triggerIndex = 0;          // of a trigger: its place in the physics world's list, this trigger step
     // Of a trigger riding a body: its shape's frame in the body's frame (basis rows, then origin), as of
     // the body, the part stamp and the body's world scale it was worked out at.
     std::array<float, 12> riderFrame{};
@@ -54,7 +55,8 @@ struct ColliderProxy {
     Seen seen;
     uint64_t seenStep = 0;  // trigger step of `seen`; 0: never
     bool unmoved = false;   // at seenStep, it looked as it did one step before
-    // For a trigger: the instance ids of the colliders it touched at touchingStep, ascending.
+    // For a trigger: the instance ids of the colliders it touched at touchingStep, ascending: every
+    // solid one, and the triggers created after it (a pair of triggers is tested by the earlier one).
     std::vector<int64_t> touching;
     uint64_t touchingStep = 0;
 };

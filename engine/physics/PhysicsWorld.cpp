@@ -173,6 +173,13 @@ public:
         step_ = step;
     }
 
+    /// The tested shape's box, when already known (without the touching distance).
+    void KnownBox(const btVector3& min, const btVector3& max) {
+        knownMin_ = min;
+        knownMax_ = max;
+        boxKnown_ = true;
+    }
+
     void Run(btBroadphaseInterface& broadphase) {
         btVector3 min, max;
         Bounds(min, max);
@@ -194,7 +201,12 @@ public:
 
     /// The tested shape's box, with the touching distance around it.
     void Bounds(btVector3& min, btVector3& max) const {
-        shape_.getAabb(frame_, min, max);
+        if (boxKnown_) {
+            min = knownMin_;
+            max = knownMax_;
+        } else {
+            shape_.getAabb(frame_, min, max);
+        }
         const btVector3 slack(kTouchDistance, kTouchDistance, kTouchDistance);
         min -= slack;
         max += slack;
@@ -285,6 +297,8 @@ private:
     const btCollisionObject* ownBodyObject_ = nullptr;
     const std::vector<int64_t>* touching_ = nullptr;
     uint64_t step_ = 0;
+    btVector3 knownMin_, knownMax_;
+    bool boxKnown_ = false;
 };
 
 /// Collects the broadphase proxies whose boxes meet a box.
@@ -329,6 +343,10 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 }
 
 }  // namespace
+
+struct PhysicsWorld::TriggerBox {
+    btVector3 min, max;
+};
 
 PhysicsWorld::PhysicsWorld(World& world)
     : objects_(world),
@@ -851,15 +869,14 @@ const std::vector<const void*>& PhysicsWorld::TriggerCandidates(Rigidbody& body)
     for (const Collider* rider : p.riders) {
         const ColliderProxy& r = rider->proxy_;
         if (r.role != ColliderRole::Trigger || !r.object) continue;
-        btVector3 riderMin, riderMax;
-        r.object->getCollisionShape()->getAabb(r.object->getWorldTransform(), riderMin, riderMax);
+        const TriggerBox& box = triggerBoxes_[r.triggerIndex];
         if (!any) {
-            min = riderMin;
-            max = riderMax;
+            min = box.min;
+            max = box.max;
             any = true;
         } else {
-            min.setMin(riderMin);
-            max.setMax(riderMax);
+            min.setMin(box.min);
+            max.setMax(box.max);
         }
     }
     if (!any) return p.triggerCandidates;
@@ -874,12 +891,14 @@ void PhysicsWorld::FindTriggerPairs() {
     pairs_.clear();
     // Triggers find each other by a sweep over their boxes; what is solid they find in the broadphase.
     triggerSweep_.Clear();
+    triggerBoxes_.resize(triggers_.size());
     const btVector3 grow(kSweepSlack, kSweepSlack, kSweepSlack);
-    for (const Collider* trigger : triggers_) {
-        const btCollisionObject& object = *trigger->proxy_.object;
-        btVector3 min, max;
-        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-        triggerSweep_.Add(bt::ToVector3(min - grow), bt::ToVector3(max + grow));
+    for (uint32_t index = 0; index < triggers_.size(); ++index) {
+        ColliderProxy& p = triggers_[index]->proxy_;
+        p.triggerIndex = index;
+        TriggerBox& box = triggerBoxes_[index];
+        p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), box.min, box.max);
+        triggerSweep_.Add(bt::ToVector3(box.min - grow), bt::ToVector3(box.max + grow));
     }
     triggerSweep_.Sweep();
     for (uint32_t index = 0; index < triggers_.size(); ++index) {
@@ -891,6 +910,7 @@ void PhysicsWorld::FindTriggerPairs() {
         // shape, scale, compound or layer change all count as moving.
         const bool unmoved = SameAsLastStep(*trigger, object.getWorldTransform(), triggerStep_) && p.touchingStep + 1 == triggerStep_;
         OverlapCollector found(*object.getCollisionShape(), object.getWorldTransform(), &object, found_, *partStack_);
+        found.KnownBox(triggerBoxes_[index].min, triggerBoxes_[index].max);
         if (Rigidbody* own = p.body) found.SkipBody(own, own->proxy_.body.get());
         if (unmoved) found.Remember(&p.touching, triggerStep_);
         if (Rigidbody* own = p.body) {
@@ -899,9 +919,10 @@ void PhysicsWorld::FindTriggerPairs() {
             found.Run(*broadphase_);
         }
         for (const uint32_t near : triggerSweep_.Near(index)) {
-            // Two static triggers make no pair, nor do two triggers of one body.
+            // Each pair of triggers is tested once, by the one created first, which gives the pair. Two
+            // static triggers make no pair, nor do two triggers of one body.
             const ColliderProxy& other = triggers_[near]->proxy_;
-            if (p.body != other.body) found.Consider(*other.object);
+            if (near > index && p.body != other.body) found.Consider(*other.object);
         }
         const std::vector<Collider*>& touching = found.Sorted();
         p.touching.clear();
@@ -913,7 +934,7 @@ void PhysicsWorld::FindTriggerPairs() {
             if ((!a && !b) || a == b) continue;  // nothing moving, or two parts of one body
             if (trigger->GetInstanceID() < other->GetInstanceID())
                 pairs_.push_back({trigger, other});
-            else
+            else if (other->proxy_.role != ColliderRole::Trigger)  // the earlier trigger gives the pair
                 pairs_.push_back({other, trigger});
         }
     }

@@ -165,6 +165,8 @@ private:
     std::vector<TriggerTracker::Pair> pairs_;  // kept from step to step, as are the buffers below
     std::vector<Collider*> found_;
     BoxSweep triggerSweep_;  // trigger boxes, by index in triggers_: which triggers may meet which
+    struct TriggerBox;
+    std::vector<TriggerBox> triggerBoxes_;  // this trigger step's boxes, by index in triggers_
     std::unique_ptr<btAlignedObjectArray<const btDbvtNode*>> partStack_;  // for walks of compound box trees
     Vector3 gravity_{0, -9.81f, 0};
     bool queriesHitTriggers_ = true;

@@ -8,10 +8,6 @@
 
 namespace engine {
 
-namespace {
-bool ByKey(const auto& x, const auto& y) { return x.key < y.key; }
-}  // namespace
-
 TriggerTracker::Key TriggerTracker::KeyOf(const Pair& pair) {
     return {pair.a->GetInstanceID(), pair.b->GetInstanceID()};
 }
@@ -24,7 +20,7 @@ TriggerTracker::Contact* TriggerTracker::Find(const Key& key) {
 void TriggerTracker::Update(const std::vector<Pair>& current) {
     next_.clear();
     for (const Pair& pair : current) next_.push_back({KeyOf(pair), pair});
-    std::sort(next_.begin(), next_.end(), ByKey<Contact, Contact>);  // equal keys name the same pair
+    std::sort(next_.begin(), next_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });  // equal keys name the same pair
     next_.erase(std::unique(next_.begin(), next_.end(), [](const Contact& x, const Contact& y) { return x.key == y.key; }), next_.end());
     // Both lists are in key order: one merge carries the entered sides over and finds the ended pairs.
     ended_.clear();

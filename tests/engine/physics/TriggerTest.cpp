@@ -152,14 +152,18 @@ TEST(TriggerZone, HandlersMayTakeAnyColliderOutWhileMessagesAreSent) {
 }
 
 TEST(TriggerZone, BallPassingThroughEntersStaysAndExits) {
-    ZoneScene s;
-    s.ballBody->SetVelocity({5, 0, 0});
-    s.Steps(10);  // the ball at x = -2: not touching yet
-    EXPECT_TRUE(s.zoneLog->lines.empty());
-    s.Steps(60);  // through and out at x = +4
-    const std::vector<std::string> expected{"enter ball", "stay ball", "exit ball"};
-    EXPECT_EQ(s.zoneLog->lines, expected);
-    EXPECT_EQ(s.ballLog->lines, (std::vector<std::string>{"enter zone", "stay zone", "exit zone"}));
+    for (const bool ballIsTrigger : {false, true}) {  // a solid ball, and two triggers meeting
+        SCOPED_TRACE(ballIsTrigger);
+        ZoneScene s;
+        s.ballCollider->SetIsTrigger(ballIsTrigger);
+        s.ballBody->SetVelocity({5, 0, 0});
+        s.Steps(10);  // the ball at x = -2: not touching yet
+        EXPECT_TRUE(s.zoneLog->lines.empty());
+        s.Steps(60);  // through and out at x = +4
+        const std::vector<std::string> expected{"enter ball", "stay ball", "exit ball"};
+        EXPECT_EQ(s.zoneLog->lines, expected);
+        EXPECT_EQ(s.ballLog->lines, (std::vector<std::string>{"enter zone", "stay zone", "exit zone"}));
+    }
 }
 
 TEST(TriggerZone, OverlapUsesExactShapesNotBoxes) {
