@@ -898,7 +898,8 @@ void PhysicsWorld::FindTriggerPairs() {
         p.triggerIndex = index;
         TriggerBox& box = triggerBoxes_[index];
         p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), box.min, box.max);
-        triggerSweep_.Add(bt::ToVector3(box.min - grow), bt::ToVector3(box.max + grow));
+        // Two triggers of one body make no pair, nor do two static triggers: the body is the group.
+        triggerSweep_.Add(bt::ToVector3(box.min - grow), bt::ToVector3(box.max + grow), reinterpret_cast<uintptr_t>(p.body));
     }
     triggerSweep_.Sweep();
     for (uint32_t index = 0; index < triggers_.size(); ++index) {
@@ -919,10 +920,8 @@ void PhysicsWorld::FindTriggerPairs() {
             found.Run(*broadphase_);
         }
         for (const uint32_t near : triggerSweep_.Near(index)) {
-            // Each pair of triggers is tested once, by the one created first, which gives the pair. Two
-            // static triggers make no pair, nor do two triggers of one body.
-            const ColliderProxy& other = triggers_[near]->proxy_;
-            if (near > index && p.body != other.body) found.Consider(*other.object);
+            // Each pair of triggers is tested once, by the one created first, which gives the pair.
+            if (near > index) found.Consider(*triggers_[near]->proxy_.object);
         }
         const std::vector<Collider*>& touching = found.Sorted();
         p.touching.clear();

@@ -27,30 +27,32 @@ PairSet SweptPairs(const BoxSweep& sweep, uint32_t count) {
 
 struct Box {
     Vector3 min, max;
+    uintptr_t group = 0;
 };
 
 bool Overlap(const Box& a, const Box& b) {
+    if (a.group == b.group) return false;
     for (int k = 0; k < 3; ++k)
         if (a.max[k] < b.min[k] || b.max[k] < a.min[k]) return false;
     return true;
 }
 
 TEST(BoxSweep, FindsTheOverlappingPairsOfMovingBoxesAsTestingEveryPairDoes) {
-    // Boxes scattered over a plane, as rafts' triggers lie, moving between sweeps so that the kept order
-    // goes stale; one sweep also loses a box, which shifts every index after it.
+    // Boxes scattered over a plane in groups of three, as rafts' triggers lie, moving between sweeps so
+    // that the kept order goes stale; one sweep also loses a box, which shifts every index after it.
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(-30, 30), size(0.5f, 6), step(-1.5f, 1.5f);
     std::vector<Box> boxes;
     for (int i = 0; i < 150; ++i) {
         const Vector3 at(place(random), place(random) * 0.05f, place(random));
-        boxes.push_back({at, at + Vector3(size(random), size(random) * 0.2f, size(random))});
+        boxes.push_back({at, at + Vector3(size(random), size(random) * 0.2f, size(random)), static_cast<uintptr_t>(i / 3)});
     }
     BoxSweep sweep;
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
         if (round == 2) boxes.erase(boxes.begin() + 40);
         sweep.Clear();
-        for (const Box& b : boxes) sweep.Add(b.min, b.max);
+        for (const Box& b : boxes) sweep.Add(b.min, b.max, b.group);
         sweep.Sweep();
         PairSet expected;
         for (uint32_t i = 0; i < boxes.size(); ++i)
@@ -66,25 +68,26 @@ TEST(BoxSweep, FindsTheOverlappingPairsOfMovingBoxesAsTestingEveryPairDoes) {
     }
 }
 
-TEST(BoxSweep, BoxesThatOnlyTouchCountAndAGapOnAnyAxisSeparates) {
+TEST(BoxSweep, BoxesThatOnlyTouchCountAndAGapOnAnyAxisOrOneGroupSeparates) {
     struct Case {
         const char* name;
-        Box second;  // beside the unit box at the origin
+        Box second;  // beside the unit box at the origin, of group 1
         bool meets;
     };
     const Case cases[] = {
-        {"faces touching along x", {{1, 0, 0}, {2, 1, 1}}, true},
-        {"corners touching", {{1, 1, 1}, {2, 2, 2}}, true},
-        {"inside", {{0.2f, 0.2f, 0.2f}, {0.4f, 0.4f, 0.4f}}, true},
-        {"apart along x", {{1.01f, 0, 0}, {2, 1, 1}}, false},
-        {"apart along y only", {{0, 1.01f, 0}, {1, 2, 1}}, false},
-        {"apart along z only", {{0, 0, -2}, {1, 1, -0.01f}}, false},
+        {"faces touching along x", {{1, 0, 0}, {2, 1, 1}, 2}, true},
+        {"corners touching", {{1, 1, 1}, {2, 2, 2}, 2}, true},
+        {"inside", {{0.2f, 0.2f, 0.2f}, {0.4f, 0.4f, 0.4f}, 2}, true},
+        {"inside, of the same group", {{0.2f, 0.2f, 0.2f}, {0.4f, 0.4f, 0.4f}, 1}, false},
+        {"apart along x", {{1.01f, 0, 0}, {2, 1, 1}, 2}, false},
+        {"apart along y only", {{0, 1.01f, 0}, {1, 2, 1}, 2}, false},
+        {"apart along z only", {{0, 0, -2}, {1, 1, -0.01f}, 2}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BoxSweep sweep;
-        sweep.Add({0, 0, 0}, {1, 1, 1});
-        sweep.Add(c.second.min, c.second.max);
+        sweep.Add({0, 0, 0}, {1, 1, 1}, 1);
+        sweep.Add(c.second.min, c.second.max, c.second.group);
         sweep.Sweep();
         EXPECT_EQ(sweep.Near(0).size(), c.meets ? 1u : 0u);
         EXPECT_EQ(sweep.Near(1).size(), c.meets ? 1u : 0u);
