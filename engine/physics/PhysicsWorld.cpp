@@ -34,9 +34,10 @@ constexpr float kSweepSlack = 0.02f;
 uint64_t Mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
 
 /// Changes whenever the world pose of `t` may have changed: a local pose change or re-parenting of
-/// any transform on the way up to (not including) `stop`.
-uint64_t PoseStamp(const Transform* t, const Transform* stop = nullptr) {
-    uint64_t h = 0;
+/// any transform on the way up to (not including) `stop`. A stamp up to some transform, given as
+/// `below`, goes on from that transform to the stamp all the way up.
+uint64_t PoseStamp(const Transform* t, const Transform* stop = nullptr, uint64_t below = 0) {
+    uint64_t h = below;
     for (; t && t != stop; t = t->parent()) h = Mix(Mix(h, reinterpret_cast<uintptr_t>(t)), t->version());
     return h;
 }
@@ -537,8 +538,10 @@ bool PhysicsWorld::HoldsPhysics(const Transform& t) {
 }
 
 uint64_t PhysicsWorld::PartStamp(const Collider& c, const Rigidbody& body) {
-    return Mix(PoseStamp(c.transform(), body.transform()), c.proxy_.shapeRevision);
+    return PartStamp(c, PoseStamp(c.transform(), body.transform()));
 }
+
+uint64_t PhysicsWorld::PartStamp(const Collider& c, uint64_t poseOnBody) { return Mix(poseOnBody, c.proxy_.shapeRevision); }
 
 ColliderRole PhysicsWorld::RoleOf(const Collider& c, const Rigidbody* body) {
     return c.isTrigger() ? ColliderRole::Trigger : body ? ColliderRole::CompoundChild : ColliderRole::Static;
@@ -759,11 +762,14 @@ void PhysicsWorld::PushBody(Rigidbody& rb, bool stepping) {
 
 void PhysicsWorld::PushStandalone(Collider& collider) {
     ColliderProxy& p = collider.proxy_;
-    const uint64_t stamp = PoseStamp(collider.transform());
+    // A trigger riding a body: the stamp up to the body also tells whether its place on the body changed.
+    const Rigidbody* rider = p.role == ColliderRole::Trigger ? p.body : nullptr;
+    const uint64_t onBody = rider ? PoseStamp(collider.transform(), rider->transform()) : 0;
+    const uint64_t stamp = rider ? PoseStamp(rider->transform(), nullptr, onBody) : PoseStamp(collider.transform());
     if (stamp == p.poseStamp && p.builtRevision == p.shapeRevision) return;
     p.poseStamp = stamp;
     if (p.role == ColliderRole::Trigger) {
-        p.object->setWorldTransform(TriggerFrame(collider));
+        p.object->setWorldTransform(TriggerFrame(collider, PartStamp(collider, onBody)));
         p.boxStale = triggerBoxesStale_ = true;
         return;
     }
@@ -783,14 +789,13 @@ void PhysicsWorld::RefitShape(Collider& collider) {
     world.addCollisionObject(p.object.get(), trigger ? kTriggerGroup : kStaticGroup, trigger ? 0 : kBodyGroup);
 }
 
-btTransform PhysicsWorld::TriggerFrame(Collider& trigger) {
+btTransform PhysicsWorld::TriggerFrame(Collider& trigger, uint64_t onBody) {
     ColliderProxy& p = trigger.proxy_;
     Rigidbody* body = p.body;
     if (!body) {
         RefitShape(trigger);
         return WorldFrame(trigger);
     }
-    const uint64_t onBody = PartStamp(trigger, *body);
     const Vector3 bodyScale = body->transform()->lossyScale();
     if (body != p.riderBody || onBody != p.riderStamp || bodyScale != p.riderScale) {
         RefitShape(trigger);

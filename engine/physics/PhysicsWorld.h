@@ -94,6 +94,8 @@ private:
     static ColliderRole RoleOf(const Collider& c, const Rigidbody* body);
     /// What a compound part's place in its compound depends on: its pose under the body, and its shape.
     static uint64_t PartStamp(const Collider& c, const Rigidbody& body);
+    /// The same, from the pose stamp of the part up to (not including) its body.
+    static uint64_t PartStamp(const Collider& c, uint64_t poseOnBody);
     void Reassess(Collider& c);
     void Reassign(Collider& c, ColliderRole role, Rigidbody* body);
     void MarkPush(Collider& c);
@@ -114,8 +116,8 @@ private:
     void RefitShape(Collider& collider);
     /// A trigger's world frame, its shape brought up to date. A trigger riding a body is placed from the
     /// body's simulated pose and its place on the body, which is worked out again only when something
-    /// between them, its shape or the body's scale changes.
-    btTransform TriggerFrame(Collider& trigger);
+    /// between them (`onBody`, its part stamp), its shape or the body's scale changes.
+    btTransform TriggerFrame(Collider& trigger, uint64_t onBody);
     /// Brings the broadphase boxes of triggers moved since the last query up to date.
     void RefreshTriggerBoxes();
     void ApplyVelocityChanges(Rigidbody& body, float dt);
