@@ -30,7 +30,7 @@ public:
     void Frame();
 
     engine::Engine& engine() { return engine_; }
-    const engine::GlRenderer& renderer() const { return *renderer_; }
+    engine::GlRenderer& renderer() { return *renderer_; }
     SoundMute& mute() { return mute_; }
     /// Wall-clock times of the frames played, from the second on.
     const FrameTimeLog& frameTimes() const { return frameTimes_; }

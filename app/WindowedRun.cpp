@@ -15,8 +15,8 @@
 #include "engine/runtime/Engine.h"
 
 namespace {
-void Save(const engine::GlRenderer& renderer, const std::string& path) {
-    engine::Screenshot::Capture(renderer.target()).WritePng(path);
+void Save(engine::GlRenderer& renderer, const std::string& path) {
+    renderer.Capture().WritePng(path);
     engine::Log::Info("screenshot written to {}", path);
 }
 }  // namespace

@@ -106,8 +106,7 @@ void BM_RenderCrowdOfGunmen(benchmark::State& state) {
     auto& renderer = *eng.GetSystem<engine::GlRenderer>();
     eng.Step(1.0f / 60);
     for (auto _ : state) {
-        renderer.Render();
-        benchmark::DoNotOptimize(engine::Screenshot::Capture(renderer.target()));
+        benchmark::DoNotOptimize(renderer.Capture());
     }
 }
 BENCHMARK(BM_RenderCrowdOfGunmen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3);

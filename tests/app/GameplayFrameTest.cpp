@@ -36,7 +36,7 @@ TEST(GlRenderGameplay, AnAutopilotMatchShowsWaterRaftsLabelsAndTheHud) {
         pilot.Drive();
         eng.Step(1.0f / 60);
     }
-    const engine::Screenshot shot = engine::Screenshot::Capture(eng.GetSystem<engine::GlRenderer>()->target());
+    const engine::Screenshot shot = eng.GetSystem<engine::GlRenderer>()->Capture();
     ASSERT_EQ(shot.width(), 540);
     const int h = shot.height();
     EXPECT_GT(Share(shot, 0, h, Water), 0.5) << "the water fills most of the view";

@@ -72,6 +72,15 @@ const Mesh* DrawnMesh(const Renderer& renderer, const Mesh*& streams) {
     return filter->sharedMesh.get();
 }
 
+// Whether the window's own framebuffer (bound now) has a depth buffer that the frame can be drawn with.
+bool WindowHasDepth() {
+    GLint type = GL_NONE, bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    if (type != GL_NONE)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits >= 16;
+}
+
 bool IsOverlay(const Camera& camera) {
     const auto* data = camera.GetComponent<CameraRenderData>();
     return data && data->renderType == CameraRenderData::RenderType::Overlay;
@@ -108,14 +117,26 @@ GlRenderer::GlRenderer(RenderSurface& window, const std::string& fontPath)
     : window_(window),
       lit_(GlShaders::kLitVertex, GlShaders::kLitFragment),
       ui_(GlShaders::kUiVertex, GlShaders::kUiFragment),
-      atlas_(fontPath) {
+      atlas_(fontPath),
+      drawsIntoWindow_(WindowHasDepth()) {
     Screen::SetSize(window_.drawableWidth(), window_.drawableHeight());
 }
 
 void GlRenderer::EndFrame() {
     Render();
-    frame_.BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
+    if (!drawsIntoWindow_) frame_.BlitInto(0, Screen::width(), Screen::height());
     window_.SwapBuffers();
+}
+
+Screenshot GlRenderer::Capture() {
+    Render();
+    return Screenshot::Capture(FrameBuffer(), Screen::width(), Screen::height());
+}
+
+void GlRenderer::BindFrame() {
+    if (!drawsIntoWindow_) return frame_.Bind(Screen::width(), Screen::height());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, Screen::width(), Screen::height());
 }
 
 void GlRenderer::Gather(Scene3D& scene) const {
@@ -164,14 +185,14 @@ void GlRenderer::DrawScene(const Scene3D& scene) {
     const auto scaled = [scale](int size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
     const int width = scaled(Screen::width()), height = scaled(Screen::height());
     if (width == Screen::width() && height == Screen::height()) {
-        frame_.Bind(width, height);
+        BindFrame();
         DrawCameras(scene);
         return;
     }
     scene_.Bind(width, height);
     DrawCameras(scene);
-    frame_.Bind(Screen::width(), Screen::height());
-    scene_.BlitTo(frame_);
+    BindFrame();  // (re-)allocates the off-screen frame at the window's size before the copy
+    scene_.BlitInto(FrameBuffer(), Screen::width(), Screen::height());
 }
 
 void GlRenderer::DrawCameras(const Scene3D& scene) {
@@ -282,7 +303,7 @@ void GlRenderer::DrawWorldCanvas(const Canvas& canvas, const Camera& camera) {
 
 // Screen-space canvases span the frame; one canvas unit is frame width / reference width pixels.
 void GlRenderer::DrawScreenCanvas(const Canvas& canvas) {
-    const Vector2 pixels(frame_.width(), frame_.height());
+    const Vector2 pixels(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     const float unit = pixels.x / canvas.referenceResolution.x;
     LayoutChildren(*canvas.gameObject(), {{0, 0}, pixels / unit}, {Vector3(0), Vector3(unit, 0, 0), Vector3(0, unit, 0)});
     glDisable(GL_DEPTH_TEST);

@@ -9,6 +9,7 @@
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlyphAtlas.h"
 #include "engine/render/gl/OffscreenTarget.h"
+#include "engine/render/gl/Screenshot.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/SpriteCache.h"
 #include "engine/render/gl/UiBatch.h"
@@ -31,8 +32,10 @@ class RenderSurface;
 /// the vertex colour, a highlight in the channel-2 specular colour, one directional light, ambient, linear
 /// fog), particles and world-space canvases as billboards. The scene
 /// target has the window's size times the render scale of the pipeline settings (RenderPipelineAsset) and
-/// is scaled up onto the frame, which has the window's size; screen-space canvases, scaled from their
-/// reference width, go over it at that full size. Keeps the engine's screen size equal to the window's
+/// is scaled up onto the frame, which has the window's size; at a scale of 1 the views are drawn straight
+/// into the frame. Screen-space canvases, scaled from their reference width, go over it at that full size.
+/// The frame is the window's back buffer, or an off-screen target copied to it where the window's
+/// framebuffer has no depth buffer (a browser canvas). Keeps the engine's screen size equal to the window's
 /// drawable size. Needs the window's GL context to be current for its whole life.
 class GlRenderer : public EngineSystem {
 public:
@@ -43,11 +46,15 @@ public:
     void EndFrame() override;
     /// Draws the loaded scenes into the frame (without presenting).
     void Render();
-    /// The last frame drawn, at the window's drawable size.
-    const OffscreenTarget& target() const { return frame_; }
+    /// Draws the loaded scenes into the frame and reads it back at the window's drawable size: the frame that
+    /// EndFrame showed last, as long as nothing changed since (the back buffer keeps nothing after a swap).
+    Screenshot Capture();
 
 private:
     struct Scene3D;
+    /// Makes the frame the draw target, at the window's drawable size.
+    void BindFrame();
+    GLuint FrameBuffer() const { return drawsIntoWindow_ ? 0 : frame_.framebuffer(); }
     void Gather(Scene3D& scene) const;
     /// Draws the cameras' views at the pipeline's render scale into the frame, which is left bound.
     void DrawScene(const Scene3D& scene);
@@ -70,7 +77,8 @@ private:
     UiBatch batch_;
     SpriteCache sprites_;
     OffscreenTarget scene_;  // the cameras' views at the render scale; unused at the window's own size
-    OffscreenTarget frame_;  // the scene scaled up and the interface, at the window's size
+    OffscreenTarget frame_;  // the frame where the window's framebuffer cannot hold it; else unused
+    bool drawsIntoWindow_;   // the window's framebuffer has a depth buffer, so the frame is drawn there
     GlMeshCache meshes_;
 };
 

@@ -45,19 +45,4 @@ void OffscreenTarget::BlitInto(GLuint framebuffer, int width, int height) const 
     glViewport(0, 0, width, height);
 }
 
-void OffscreenTarget::BlitToWindow(int windowWidth, int windowHeight) const { BlitInto(0, windowWidth, windowHeight); }
-
-void OffscreenTarget::BlitTo(const OffscreenTarget& destination) const {
-    BlitInto(destination.framebuffer_, destination.width_, destination.height_);
-}
-
-std::vector<uint8_t> OffscreenTarget::ReadPixels() const {
-    std::vector<uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    return pixels;
-}
-
 }  // namespace engine

@@ -6,15 +6,16 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-#include "engine/render/gl/OffscreenTarget.h"
-
 namespace engine {
 
-Screenshot Screenshot::Capture(const OffscreenTarget& target) {
+Screenshot Screenshot::Capture(GLuint framebuffer, int width, int height) {
     Screenshot shot;
-    shot.width_ = target.width();
-    shot.height_ = target.height();
-    const std::vector<uint8_t> bottomUp = target.ReadPixels();
+    shot.width_ = width;
+    shot.height_ = height;
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);  // as GL reads them
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     shot.pixels_.resize(bottomUp.size());
     const size_t row = static_cast<size_t>(shot.width_) * 4;
     for (int y = 0; y < shot.height_; ++y)

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "engine/math/Color32.h"
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
-
-class OffscreenTarget;
 
 /// A copy of a drawn frame: RGBA pixels, top row first (as image files store them).
 class Screenshot {
 public:
-    /// Reads back the target's last frame.
-    static Screenshot Capture(const OffscreenTarget& target);
+    /// Reads back the colour of `framebuffer` (0: the window's back buffer), `width` x `height` pixels from
+    /// its lower left corner.
+    static Screenshot Capture(GLuint framebuffer, int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -66,8 +66,7 @@ protected:
 
     engine::Screenshot Frame() {
         auto* renderer = engine_->GetSystem<engine::GlRenderer>();
-        renderer->Render();
-        return engine::Screenshot::Capture(renderer->target());
+        return renderer->Capture();
     }
 
     // A main camera at the origin looking along +Z (turned by `yaw` degrees), a light shining the same way.

@@ -53,8 +53,7 @@ protected:
     // Grey level of the centre pixel, 0..255.
     int CentreGrey() {
         auto* renderer = engine_->GetSystem<engine::GlRenderer>();
-        renderer->Render();
-        return engine::Screenshot::Capture(renderer->target()).At(kTargetWidth / 2, kTargetHeight / 2).r;
+        return renderer->Capture().At(kTargetWidth / 2, kTargetHeight / 2).r;
     }
     void Pointer(void (engine::InputQueue::*event)(int, Vector2)) {
         (engine_->Input().*event)(-1, Vector2(kTargetWidth, kTargetHeight) * 0.5f);
@@ -151,8 +150,7 @@ TEST_F(GlRenderWidgets, TextSitsWhereItsAlignmentPutsIt) {
     auto* renderer = engine_->GetSystem<engine::GlRenderer>();
     for (const Case& c : cases) {
         text->alignment = c.alignment;
-        renderer->Render();
-        const Vector2 offset = InkOffset(engine::Screenshot::Capture(renderer->target()));
+        const Vector2 offset = InkOffset(renderer->Capture());
         SCOPED_TRACE(testing::Message() << "alignment " << static_cast<int>(c.alignment));
         for (int axis = 0; axis < 2; ++axis) {
             if (c.side[axis] == 0)
