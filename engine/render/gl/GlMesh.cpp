@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlMesh.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -45,19 +47,25 @@ void GlMesh::Upload(const Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(uint32_t)), all.data(), GL_STATIC_DRAW);
 }
 
-void GlMesh::Bind(const GlMesh* streams) const {
+bool GlMesh::Bind(const GlMesh* streams) const {
     const bool overrides = streams && streams->vertexCount_ == vertexCount_;
+    bool specular = false;
     for (int s = 0; s < kStreamCount; ++s) {
         const GlMesh* source = overrides && s != kNormal && streams->provided_[s] ? streams : this;
         const auto attribute = static_cast<GLuint>(s);
         glBindBuffer(GL_ARRAY_BUFFER, source->buffers_[s]);
         glVertexAttribPointer(attribute, kComponents[s], GL_FLOAT, GL_FALSE, 0, nullptr);
         glEnableVertexAttribArray(attribute);
+        if (s == kSpecular) specular = source->provided_[s];
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    return specular;
 }
 
 void GlMesh::DrawSubMeshes(int first, int count) const {
+    first = std::max(first, 0);
+    count = std::min(count, static_cast<int>(subMeshes_.size()) - first);
+    if (count <= 0) return;
     const size_t start = subMeshes_[static_cast<size_t>(first)].first;
     const auto& [lastStart, lastCount] = subMeshes_[static_cast<size_t>(first + count - 1)];
     const auto indices = static_cast<GLsizei>(lastStart - start) + lastCount;

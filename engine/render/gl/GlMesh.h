@@ -23,9 +23,11 @@ public:
     /// Replaces what the device holds with the mesh's current data.
     void Upload(const Mesh& mesh);
     /// Points the bound vertex array's attributes and index buffer at this mesh's streams, each taken from
-    /// `streams` instead where that mesh has it and is as long (normals always this mesh's).
-    void Bind(const GlMesh* streams) const;
-    /// Draws `count` sub-meshes from `first` on, which lie one after another in the index buffer, in one call.
+    /// `streams` instead where that mesh has it and is as long (normals always this mesh's). True when the
+    /// specular stream it points at holds the data of a mesh (not the filled missing value).
+    bool Bind(const GlMesh* streams) const;
+    /// Draws `count` sub-meshes from `first` on (those that exist), which lie one after another in the index
+    /// buffer, in one call.
     void DrawSubMeshes(int first, int count) const;
 
 private:

@@ -26,31 +26,30 @@ const GlMesh& GlMeshCache::Upload(const Mesh& mesh) {
 }
 
 // A layout is set again when either mesh was uploaded since: its streams may have come or gone.
-GLuint GlMeshCache::LayoutOf(const Mesh& mesh, const GlMesh& drawn, const Mesh* streams, const GlMesh* overriding) {
+const GlMeshCache::Layout& GlMeshCache::LayoutOf(const Mesh& mesh, const GlMesh& drawn, const Mesh* streams,
+                                                 const GlMesh* overriding) {
     Layout& layout = layouts_[{mesh.GetInstanceID(), streams ? streams->GetInstanceID() : 0}];
     const uint64_t streamsRevision = streams ? streams->revision() : 0;
     if (layout.vertexArray && layout.meshRevision == mesh.revision() && layout.streamsRevision == streamsRevision)
-        return layout.vertexArray;
+        return layout;
     if (!layout.vertexArray) {
         glGenVertexArrays(1, &layout.vertexArray);
         layout.meshLife = mesh.LifeToken();
         if (streams) layout.streamsLife = streams->LifeToken();
     }
     glBindVertexArray(layout.vertexArray);
-    drawn.Bind(overriding);
+    layout.specular = drawn.Bind(overriding);
     layout.meshRevision = mesh.revision();
     layout.streamsRevision = streamsRevision;
-    return layout.vertexArray;
+    return layout;
 }
 
-void GlMeshCache::Draw(const Mesh& mesh, const Mesh* streams, int first, int count) {
-    first = std::max(first, 0);
-    count = std::min(count, mesh.subMeshCount() - first);
-    if (count <= 0) return;
+GlMeshCache::Bound GlMeshCache::Bind(const Mesh& mesh, const Mesh* streams) {
     const GlMesh& drawn = Upload(mesh);
     const GlMesh* overriding = streams ? &Upload(*streams) : nullptr;
-    glBindVertexArray(LayoutOf(mesh, drawn, streams, overriding));
-    drawn.DrawSubMeshes(first, count);
+    const Layout& layout = LayoutOf(mesh, drawn, streams, overriding);
+    glBindVertexArray(layout.vertexArray);
+    return {drawn, layout.specular};
 }
 
 void GlMeshCache::DropDead() {

@@ -21,9 +21,14 @@ public:
     GlMeshCache(const GlMeshCache&) = delete;
     GlMeshCache& operator=(const GlMeshCache&) = delete;
 
-    /// Draws `count` sub-meshes from `first` on (those that exist); `streams` (may be null) overrides the
-    /// mesh's streams as GlMesh::Bind says.
-    void Draw(const Mesh& mesh, const Mesh* streams, int first, int count);
+    /// The device copy of a mesh whose vertex array is bound, and whether it draws a specular stream.
+    struct Bound {
+        const GlMesh& mesh;
+        bool specular;
+    };
+    /// Binds the vertex array that draws `mesh` with `streams` (may be null) overriding its streams as
+    /// GlMesh::Bind says, uploading what changed first; the mesh stays valid until the next DropDead.
+    Bound Bind(const Mesh& mesh, const Mesh* streams);
     /// Frees the device data of meshes that no longer exist.
     void DropDead();
 
@@ -37,9 +42,10 @@ private:
         GLuint vertexArray = 0;
         std::weak_ptr<const void> meshLife, streamsLife;
         uint64_t meshRevision = 0, streamsRevision = 0;
+        bool specular = false;
     };
     const GlMesh& Upload(const Mesh& mesh);
-    GLuint LayoutOf(const Mesh& mesh, const GlMesh& drawn, const Mesh* streams, const GlMesh* overriding);
+    const Layout& LayoutOf(const Mesh& mesh, const GlMesh& drawn, const Mesh* streams, const GlMesh* overriding);
 
     std::unordered_map<int64_t, Uploaded> meshes_;
     std::map<std::pair<int64_t, int64_t>, Layout> layouts_;  // by (mesh, streams or 0)

@@ -116,6 +116,7 @@ struct GlRenderer::Scene3D {
 GlRenderer::GlRenderer(RenderSurface& window, const std::string& fontPath)
     : window_(window),
       lit_(GlShaders::kLitVertex, GlShaders::kLitFragment),
+      litSpecular_(GlShaders::kLitVertex, GlShaders::kLitFragment, GlShaders::kSpecular),
       ui_(GlShaders::kUiVertex, GlShaders::kUiFragment),
       atlas_(fontPath),
       drawsIntoWindow_(WindowHasDepth()) {
@@ -234,23 +235,30 @@ void GlRenderer::DrawMeshes(const Scene3D& scene, const Camera& camera) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     const RenderSettingsData& settings = EngineContext::Current().Get<RenderSettingsData>();
-    lit_.Use();
-    lit_.Set("uViewProjection", camera.projectionMatrix() * camera.worldToCameraMatrix());
-    lit_.Set("uCameraPosition", camera.transform()->position());
-    lit_.Set("uAmbient", Rgb(settings.ambientLight));
-    lit_.Set("uFog", settings.fog ? 1 : 0);
-    lit_.Set("uFogColor", Rgb(settings.fogColor));
-    lit_.Set("uFogStart", settings.fogStartDistance);
-    lit_.Set("uFogEnd", settings.fogEndDistance);
     const Light* light = scene.light;
-    lit_.Set("uLightDirection", light ? glm::normalize(light->transform()->forward()) : Vector3(0, -1, 0));
-    lit_.Set("uLightColor", light ? Rgb(light->color) * light->intensity : Vector3(0));
+    for (const ShaderProgram* program : {&litSpecular_, &lit_}) {
+        program->Use();
+        program->Set("uViewProjection", camera.projectionMatrix() * camera.worldToCameraMatrix());
+        program->Set("uCameraPosition", camera.transform()->position());
+        program->Set("uAmbient", Rgb(settings.ambientLight));
+        program->Set("uFog", settings.fog ? 1 : 0);
+        program->Set("uFogColor", Rgb(settings.fogColor));
+        program->Set("uFogStart", settings.fogStartDistance);
+        program->Set("uFogEnd", settings.fogEndDistance);
+        program->Set("uLightDirection", light ? glm::normalize(light->transform()->forward()) : Vector3(0, -1, 0));
+        program->Set("uLightColor", light ? Rgb(light->color) * light->intensity : Vector3(0));
+    }
+    const ShaderProgram* used = &lit_;  // in use after the loop above
     for (const Scene3D::Item& item : scene.items) {
         if (!camera.Sees(item.layer)) continue;
-        lit_.Set("uModel", item.model);
-        lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
-        lit_.Set("uColor", Vector4(item.color.r, item.color.g, item.color.b, item.color.a));
-        meshes_.Draw(*item.mesh, item.streams, item.firstSubMesh, item.subMeshCount);
+        const GlMeshCache::Bound bound = meshes_.Bind(*item.mesh, item.streams);
+        const ShaderProgram* program = bound.specular ? &litSpecular_ : &lit_;
+        if (program != used) program->Use();
+        used = program;
+        program->Set("uModel", item.model);
+        program->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        program->Set("uColor", Vector4(item.color.r, item.color.g, item.color.b, item.color.a));
+        bound.mesh.DrawSubMeshes(item.firstSubMesh, item.subMeshCount);
     }
 }
 

@@ -71,7 +71,8 @@ private:
     GLuint SpriteOf(const Graphic& graphic);
 
     RenderSurface& window_;
-    ShaderProgram lit_;
+    ShaderProgram lit_;          // meshes without specular colours
+    ShaderProgram litSpecular_;  // meshes with them
     ShaderProgram ui_;
     GlyphAtlas atlas_;
     UiBatch batch_;

@@ -7,10 +7,10 @@
 namespace engine {
 
 namespace {
-GLuint Compile(GLenum stage, const char* source) {
+GLuint Compile(GLenum stage, const char* defines, const char* source) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {kShaderHeader, source};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[] = {kShaderHeader, defines, source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -22,11 +22,11 @@ GLuint Compile(GLenum stage, const char* source) {
 }
 }  // namespace
 
-ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSource) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSource, const char* defines) {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, defines, vertexSource);
     GLuint fragment = 0;
     try {
-        fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+        fragment = Compile(GL_FRAGMENT_SHADER, defines, fragmentSource);
     } catch (...) {
         glDeleteShader(vertex);
         throw;

@@ -9,7 +9,8 @@ namespace engine {
 /// A linked GLSL program. Compile or link errors throw with the driver's log.
 class ShaderProgram {
 public:
-    ShaderProgram(const char* vertexSource, const char* fragmentSource);
+    /// `defines` (lines of `#define`) go before both sources, after the dialect's first lines.
+    ShaderProgram(const char* vertexSource, const char* fragmentSource, const char* defines = "");
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

@@ -436,3 +436,50 @@ TEST_F(GlRender, SubMeshesDrawTheirMaterialTimesVertexColourWithStreamsOverridin
     EXPECT_TRUE(Near(left(together), {0, 1, 1}));
     EXPECT_TRUE(Near(right(together), {1, 1, 0}));
 }
+
+// Meshes with and without a highlight channel of their own, one after another in a frame: each shows the
+// highlight exactly when it has one, whether or not streams override its colours.
+TEST_F(GlRender, TheHighlightShowsOnMeshesWithAChannelTwoOfTheirOwnBesideMeshesWithout) {
+    AddCamera();
+    const std::vector<Vector3> quad{{-0.4f, -0.4f, 0}, {0.4f, -0.4f, 0}, {0.4f, 0.4f, 0}, {-0.4f, 0.4f, 0}};
+    const auto makeMesh = [&](bool highlight) {
+        auto mesh = std::make_shared<engine::Mesh>();
+        mesh->SetVertices(quad);
+        mesh->SetNormals(std::vector<Vector3>(4, Vector3(0, 0, -1)));
+        if (highlight) mesh->SetUv2(std::vector<engine::Vector4>(4, engine::Vector4(0, 0.5f, 0, 0)));
+        mesh->SetSubMeshCount(1);
+        mesh->SetTriangles({0, 2, 1, 0, 3, 2}, 0);
+        return mesh;
+    };
+    auto red = std::make_shared<engine::Material>();
+    red->SetColor(Color::red());
+    auto blueStreams = std::make_shared<engine::Mesh>();
+    blueStreams->SetVertices(quad);
+    blueStreams->SetColors(std::vector<Color>(4, Color::blue()));
+    struct Case {
+        float x;
+        bool highlight;
+        bool streams;
+        Color expected;
+    };
+    const Case cases[] = {
+        {-1, true, false, {1, 0.5f, 0}},  // the material's red and the highlight's green
+        {0, false, false, {1, 0, 0}},
+        {1, true, true, {0, 0.5f, 0}},  // the streams' blue times red is black; the highlight stays
+    };
+    for (const Case& c : cases) {
+        GameObject* o = GameObject::Create("quad");
+        o->transform()->SetPosition({c.x, 0, 3});
+        o->AddComponent<engine::MeshFilter>()->sharedMesh = makeMesh(c.highlight);
+        auto* renderer = o->AddComponent<engine::MeshRenderer>();
+        renderer->sharedMaterials = {red};
+        if (c.streams) renderer->additionalVertexStreams = blueStreams;
+    }
+    const engine::Screenshot shot = Frame();
+    for (const Case& c : cases) {
+        const engine::Camera& camera = *engine::Camera::main();
+        const Vector3 onScreen = camera.WorldToScreenPoint({c.x, 0, 3});
+        const Color32 pixel = shot.At(static_cast<int>(onScreen.x), kHeight - 1 - static_cast<int>(onScreen.y));
+        EXPECT_TRUE(Near(pixel, c.expected)) << "quad at x=" << c.x << ": " << int(pixel.r) << "," << int(pixel.g) << "," << int(pixel.b);
+    }
+}
