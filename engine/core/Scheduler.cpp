@@ -24,6 +24,7 @@ Scheduler::Entry& Scheduler::NewEntry(Behaviour& owner, const std::string& name)
     e->rate = -1;
     e->isRoutine = false;
     e->cancelled = false;
+    e->queued = false;
     return *entries_.emplace_back(std::move(e));
 }
 
@@ -33,6 +34,7 @@ void Scheduler::Invoke(Behaviour& owner, const std::string& name, std::function<
     e.readyFrame = time_.frameCount;
     e.call = std::move(call);
     e.rate = rate;
+    Enqueue(e);
 }
 
 bool Scheduler::Matches(const Entry& e, const Behaviour& owner, const std::string* name, bool routine) const {
@@ -54,7 +56,9 @@ void Scheduler::StartCoroutine(Behaviour& owner, const std::string& name, Routin
     entry.routine = std::move(routine);
     // Runs to the first wait at once; the entry may be cancelled meanwhile (StopCoroutine from inside).
     entry.routine.Resume();
+    if (entry.cancelled) return;
     Reschedule(entry);
+    if (!entry.cancelled) Enqueue(entry);
 }
 
 void Scheduler::StopCoroutine(const Behaviour& owner, const std::string* name) {
@@ -72,10 +76,10 @@ void Scheduler::Reschedule(Entry& e) {
     e.due = time_.time + (w.kind == Routine::Wait::Kind::Seconds ? std::max(0.0f, w.seconds) : 0.0f);
 }
 
-bool Scheduler::Due(const Entry& e) const {
-    // A microsecond of slack absorbs the rounding of summed float frame times (0.1 + 0.3 vs 4 x 0.1).
-    constexpr double kSlack = 1e-6;
-    if (e.cancelled || !e.owner->target || e.readyFrame > time_.frameCount || e.due > time_.time + kSlack) return false;
+bool Scheduler::Live(const Entry& e) { return !e.cancelled && e.owner->target; }
+
+bool Scheduler::Ready(const Entry& e, uint64_t lastSerial) const {
+    if (e.serial >= lastSerial || e.readyFrame > time_.frameCount) return false;
     if (e.isRoutine && e.routine.wait().kind == Routine::Wait::Kind::Until) return e.routine.wait().until();
     return true;
 }
@@ -92,22 +96,26 @@ void Scheduler::Run(Entry& e) {
     } else {
         e.cancelled = true;
     }
-    // Entries live until Compact, after the whole run: the call may cancel its own entry or schedule
-    // others and still finish on a live object.
     e.call();
 }
 
 void Scheduler::RunDue() {
     const uint64_t lastSerial = nextSerial_;
-    std::vector<Entry*>& due = due_;  // kept from frame to frame; nothing here runs RunDue again
-    due.clear();
-    for (auto& e : entries_)
-        if (e->serial < lastSerial && Due(*e)) due.push_back(e.get());
-    std::sort(due.begin(), due.end(), [](const Entry* a, const Entry* b) {  // serials are unique
-        return a->due != b->due ? a->due < b->due : a->serial < b->serial;
+    TakeDue();
+    // Whether an entry may run yet is asked of each before any runs; those that may not keep their place.
+    notYet_.clear();
+    std::erase_if(due_, [&](Entry* e) {
+        if (Ready(*e, lastSerial)) return false;
+        notYet_.push_back(e);
+        return true;
     });
-    for (Entry* e : due)
-        if (!e->cancelled && e->owner->target) Run(*e);
+    PutBackInFront(notYet_);
+    for (Entry* e : due_)
+        if (Live(*e)) Run(*e);
+    // Entries live until here, after the whole run: a call may cancel its own entry or schedule others
+    // and still finish on a live object.
+    std::erase_if(due_, [](const Entry* e) { return !Live(*e); });
+    Requeue(due_);
     Compact();
 }
 
@@ -115,13 +123,76 @@ void Scheduler::Compact() {
     // Finished entries let go of their owner, call and routine frame, and wait in the spares: a behaviour
     // that schedules something every frame does not reach the heap for it.
     for (std::unique_ptr<Entry>& e : entries_) {
-        if (!e->cancelled && e->owner->target) continue;
+        if (Live(*e)) continue;
+        if (e->queued) Unqueue(*e);
         e->owner.reset();
         e->call = nullptr;
         e->routine = Routine();
         spare_.push_back(std::move(e));
     }
     std::erase(entries_, nullptr);
+}
+
+bool Scheduler::RunsBefore(const Entry* a, const Entry* b) {
+    return a->due != b->due ? a->due < b->due : a->serial < b->serial;  // serials are unique
+}
+
+void Scheduler::TakeDue() {
+    // A microsecond of slack absorbs the rounding of summed float frame times (0.1 + 0.3 vs 4 x 0.1).
+    constexpr double kSlack = 1e-6;
+    const double now = time_.time + kSlack;
+    due_.clear();
+    for (; queueFront_ < queue_.size() && queue_[queueFront_]->due <= now; ++queueFront_) {
+        Entry* e = queue_[queueFront_];
+        e->queued = false;
+        if (Live(*e)) due_.push_back(e);
+    }
+    if (queueFront_ * 2 >= queue_.size()) {
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(queueFront_));
+        queueFront_ = 0;
+    }
+}
+
+void Scheduler::PutBackInFront(const std::vector<Entry*>& entries) {
+    if (entries.size() > queueFront_) {
+        queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(queueFront_), entries.size() - queueFront_, nullptr);
+        queueFront_ = entries.size();
+    }
+    queueFront_ -= entries.size();
+    std::copy(entries.begin(), entries.end(), queue_.begin() + static_cast<std::ptrdiff_t>(queueFront_));
+    for (Entry* e : entries) e->queued = true;
+}
+
+void Scheduler::Requeue(std::vector<Entry*>& entries) {
+    if (!std::is_sorted(entries.begin(), entries.end(), RunsBefore)) std::sort(entries.begin(), entries.end(), RunsBefore);
+    // Merged from the back: only the waiting entries that run after the first of these move.
+    size_t waiting = queue_.size();
+    size_t from = entries.size();
+    queue_.resize(queue_.size() + entries.size());
+    size_t to = queue_.size();
+    while (from > 0) {
+        Entry* next = entries[from - 1];
+        if (waiting > queueFront_ && RunsBefore(next, queue_[waiting - 1])) {
+            queue_[--to] = queue_[--waiting];
+        } else {
+            next->queued = true;
+            queue_[--to] = next;
+            --from;
+        }
+    }
+}
+
+void Scheduler::Enqueue(Entry& e) {
+    e.queued = true;
+    const auto from = queue_.begin() + static_cast<std::ptrdiff_t>(queueFront_);
+    queue_.insert(std::upper_bound(from, queue_.end(), &e, RunsBefore), &e);
+}
+
+void Scheduler::Unqueue(Entry& e) {
+    // Keys are unique, so the first entry not running before it is the entry itself.
+    const auto from = queue_.begin() + static_cast<std::ptrdiff_t>(queueFront_);
+    queue_.erase(std::lower_bound(from, queue_.end(), &e, RunsBefore));
+    e.queued = false;
 }
 
 }  // namespace engine

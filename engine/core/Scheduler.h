@@ -15,6 +15,10 @@ struct TimeState;
 
 /// Delayed calls by name and routines of behaviours. Due entries run once per frame in due-time order
 /// (ties in scheduling order); everything an owner scheduled dies with the owner.
+///
+/// Waiting entries are kept in running order (due time, then scheduling serial), so a frame takes what
+/// is due from the front instead of sorting everything that waits, and merges what ran back in one pass
+/// (entries that ran together mostly come due together again, after what already waits).
 class Scheduler {
 public:
     explicit Scheduler(const TimeState& time) : time_(time) {}
@@ -43,21 +47,39 @@ private:
         Routine routine;             // or a routine
         bool isRoutine = false;
         bool cancelled = false;
+        bool queued = false;  // in queue_
     };
 
     /// A cleared entry from the spares, or a new one, filled in for `owner` and `name`.
     Entry& NewEntry(Behaviour& owner, const std::string& name);
-    bool Due(const Entry& e) const;
+    /// Whether an entry that has reached its time runs in this frame: scheduled before the run began
+    /// (serial below `lastSerial`), placed for an earlier frame, and not waiting on a false condition.
+    bool Ready(const Entry& e, uint64_t lastSerial) const;
+    static bool Live(const Entry& e);
     bool Matches(const Entry& e, const Behaviour& owner, const std::string* name, bool routine) const;
     /// Places a suspended routine according to what it waits for; finished routines are cancelled.
     void Reschedule(Entry& e);
     void Run(Entry& e);
     void Compact();
 
+    // The waiting entries in running order, from queueFront_ on.
+    static bool RunsBefore(const Entry* a, const Entry* b);
+    /// Takes every live entry whose time has come into due_, in running order.
+    void TakeDue();
+    /// Puts entries that run before everything waiting back at the front, in their order.
+    void PutBackInFront(const std::vector<Entry*>& entries);
+    /// Merges entries (in any order) into the waiting ones.
+    void Requeue(std::vector<Entry*>& entries);
+    void Enqueue(Entry& e);
+    void Unqueue(Entry& e);
+
     const TimeState& time_;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<std::unique_ptr<Entry>> spare_;  // finished entries, cleared, kept for reuse
-    std::vector<Entry*> due_;
+    std::vector<Entry*> queue_;  // entries waiting for their time, in running order from queueFront_
+    size_t queueFront_ = 0;      // the slots before it are left over; dropped once they are half the vector
+    std::vector<Entry*> due_;      // this run's entries, in the order they run; then those that go on
+    std::vector<Entry*> notYet_;   // reached their time but wait for a later frame or a condition
     uint64_t nextSerial_ = 1;
 };
 

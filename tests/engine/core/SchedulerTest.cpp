@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectUtility.h"
@@ -41,6 +44,20 @@ public:
 };
 
 Timed* MakeTimed() { return GameObject::Create("timed")->AddComponent<Timed>(); }
+
+/// Writes its number into a shared log each time one of its calls or routines runs.
+class Numbered : public engine::Behaviour {
+public:
+    std::vector<int>* log = nullptr;
+    int id = 0;
+    void Note() { log->push_back(id); }
+    engine::Routine Every(float seconds) {
+        for (;;) {
+            Note();
+            co_await engine::WaitForSeconds{seconds};
+        }
+    }
+};
 
 }  // namespace
 
@@ -140,4 +157,52 @@ TEST(Scheduler, AnEntryReusedAfterItsRoutineOrCallEndedCarriesNothingOfItsPast) 
     t->StopCoroutine("Counting");  // the name of the routine whose entry this may be
     eng.Advance(0.6f, 0.1f);
     EXPECT_EQ(t->log, (std::vector<std::string>{"A@0.1", "r0@0.2", "r1@0.3", "B@0.4", "r2@0.6"}));
+}
+
+TEST(Scheduler, ManyEntriesRunInDueOrderWithTiesInSchedulingOrder) {
+    // Times are multiples of an eighth of a second, exact in binary, so entries due together tie exactly.
+    constexpr float kFrame = 0.125f;
+    Engine eng(testsupport::TestOptions());
+    std::vector<int> log;
+    const auto make = [&log](int id) {
+        auto* n = GameObject::Create("n")->AddComponent<Numbered>();
+        n->log = &log;
+        n->id = id;
+        return n;
+    };
+
+    // Calls with few distinct delays, some cancelled and some of their owners destroyed while they wait
+    // among the others: by delay, ties in the order they were scheduled.
+    std::mt19937 random(11);
+    std::vector<std::pair<int, int>> expected;  // (frames of delay, id)
+    for (int id = 0; id < 300; ++id) {
+        Numbered* n = make(id);
+        const int frames = 2 + static_cast<int>(random() % 8);  // after the frame the destruction lands in
+        n->Invoke("note", &Numbered::Note, kFrame * static_cast<float>(frames));
+        if (id % 7 == 0) n->CancelInvoke("note");
+        if (id % 11 == 3) engine::Destroy(n->gameObject());
+        if (id % 7 != 0 && id % 11 != 3) expected.emplace_back(frames, id);
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> expectedOrder;
+    for (const auto& e : expected) expectedOrder.push_back(e.second);
+    eng.Advance(12 * kFrame, kFrame);
+    EXPECT_EQ(log, expectedOrder);
+
+    // Routines of rhythms of one, two and three frames, started in turn: those that ran go back among
+    // those still waiting, and every frame runs the due ones in the order they were started.
+    constexpr int kRoutines = 30;
+    const auto rhythm = [](int id) { return 1 + id % 3; };
+    for (int id = 0; id < kRoutines; ++id) {
+        Numbered* n = make(id);
+        n->StartCoroutine("every", n->Every(kFrame * static_cast<float>(rhythm(id))));
+    }
+    for (int frame = 1; frame <= 7; ++frame) {
+        log.clear();
+        eng.Step(kFrame);
+        std::vector<int> due;
+        for (int id = 0; id < kRoutines; ++id)
+            if (frame % rhythm(id) == 0) due.push_back(id);
+        EXPECT_EQ(log, due) << "frame " << frame;
+    }
 }
