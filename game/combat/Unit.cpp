@@ -1,8 +1,5 @@
 #include "game/combat/Unit.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/ObjectUtility.h"
@@ -53,22 +50,12 @@ engine::Routine Unit::DoCheck() {
 void Unit::ProximityCheck() {
     const std::vector<Unit*>& opponents =
         IsPlayerSide() ? stageProgressManager->getEnemyUnits() : stageProgressManager->getPlayerUnits();
-    // The nearest opponent by exact distance, the first in list order among equals. Only those in
-    // reach can be chosen, and the grid names every opponent that may be in reach.
-    const engine::Vector3 own = transform()->position();
-    const std::vector<size_t>& candidates = stageProgressManager->GridOf(opponents).Candidates(
-        opponents, stageProgressManager->unitsVersion(), own, firingRadius);
-    float nearest = std::numeric_limits<float>::max();
-    size_t nearestIndex = 0;
-    for (const size_t i : candidates) {
-        const float d = engine::Vec3::Distance(own, opponents[i]->transform()->position());
-        if (d < nearest || (d == nearest && i < nearestIndex)) {
-            nearest = d;
-            nearestIndex = i;
-        }
-    }
-    if (!opponents.empty() && nearest < firingRadius) {
-        focusedUnit = opponents[nearestIndex];
+    // The nearest opponent by exact distance, the first in list order among equals; only those in reach
+    // can be chosen.
+    const UnitGrid::Nearest nearest = stageProgressManager->GridOf(opponents).FindNearest(
+        opponents, stageProgressManager->unitsVersion(), transform()->position(), firingRadius);
+    if (!opponents.empty() && nearest.distance < firingRadius) {
+        focusedUnit = opponents[nearest.index];
         SetEnabled(true);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/World.h"
+#include "engine/math/Vec3.h"
 #include "game/combat/Unit.h"
 
 namespace {
@@ -31,36 +32,40 @@ void UnitGrid::Build(const std::vector<Unit*>& units, uint64_t version, float ra
     epoch_ = engine::EngineContext::Current().world().transformEpoch();
     cellSize_ = std::max(cellSize_, std::max(radius * kCellSlack, kMinimumCell));
     built_ = true;
-    entries_.clear();
+    placed_.clear();
     anywhere_.clear();
     for (size_t i = 0; i < units.size(); ++i) {
-        Cell cell;
-        if (CellOf(units[i]->transform()->position(), cell))
-            entries_.push_back({cell, i});
-        else
-            anywhere_.push_back(i);
+        Placed p{{0, 0}, i, units[i]->transform()->position()};
+        (CellOf(p.position, p.cell) ? placed_ : anywhere_).push_back(p);
     }
-    std::sort(entries_.begin(), entries_.end());
+    std::sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
+        return a.cell != b.cell ? a.cell < b.cell : a.index < b.index;
+    });
 }
 
-const std::vector<size_t>& UnitGrid::Candidates(const std::vector<Unit*>& units, uint64_t version,
-                                                const engine::Vector3& point, float radius) {
+void UnitGrid::Consider(const Placed& p, const engine::Vector3& point, Nearest& nearest) {
+    const float d = engine::Vec3::Distance(point, p.position);
+    if (d < nearest.distance || (d == nearest.distance && p.index < nearest.index)) nearest = {p.index, d};
+}
+
+UnitGrid::Nearest UnitGrid::FindNearest(const std::vector<Unit*>& units, uint64_t version, const engine::Vector3& point,
+                                        float radius) {
     if (!built_ || units_ != &units || version_ != version || !(radius * kCellSlack <= cellSize_) ||
         epoch_ != engine::EngineContext::Current().world().transformEpoch())
         Build(units, version, radius);
-    found_.assign(anywhere_.begin(), anywhere_.end());
+    Nearest nearest;
+    for (const Placed& p : anywhere_) Consider(p, point, nearest);
     Cell centre;
     if (!CellOf(point, centre) || !(radius * kCellSlack <= cellSize_)) {
-        // No cell to look around (or a radius the grid cannot serve): everyone is a candidate.
-        found_.clear();
-        for (size_t i = 0; i < units.size(); ++i) found_.push_back(i);
-        return found_;
+        // No cell to look around (or a radius the grid cannot serve): everyone is considered.
+        for (const Placed& p : placed_) Consider(p, point, nearest);
+        return nearest;
     }
     for (int32_t dx = -1; dx <= 1; ++dx) {
         const Cell from{centre.first + dx, centre.second - 1};
         const Cell to{centre.first + dx, centre.second + 1};
-        auto it = std::lower_bound(entries_.begin(), entries_.end(), std::pair<Cell, size_t>{from, 0});
-        for (; it != entries_.end() && it->first <= to; ++it) found_.push_back(it->second);
+        auto it = std::lower_bound(placed_.begin(), placed_.end(), from, [](const Placed& p, const Cell& c) { return p.cell < c; });
+        for (; it != placed_.end() && it->cell <= to; ++it) Consider(*it, point, nearest);
     }
-    return found_;
+    return nearest;
 }

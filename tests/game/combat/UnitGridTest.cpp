@@ -47,18 +47,22 @@ struct Crowd {
         ++version;
         return units.back();
     }
-    /// Whether the grid's candidates give the same answer as measuring everyone.
+    /// Whether the grid gives the same answer as measuring everyone.
     void ExpectSameAnswer(const Vector3& at) {
         std::vector<size_t> everyone(units.size());
         for (size_t i = 0; i < units.size(); ++i) everyone[i] = i;
-        const std::vector<size_t>& candidates = grid.Candidates(units, version, at, kRadius);
-        EXPECT_EQ(Nearest(units, candidates, at), Nearest(units, everyone, at)) << "at " << at.x << ", " << at.z;
+        const UnitGrid::Nearest found = grid.FindNearest(units, version, at, kRadius);
+        const int answer = found.distance < kRadius ? static_cast<int>(found.index) : -1;
+        EXPECT_EQ(answer, Nearest(units, everyone, at)) << "at " << at.x << ", " << at.z;
+        if (answer >= 0) {
+            EXPECT_EQ(found.distance, engine::Vec3::Distance(at, units[found.index]->transform()->position()));
+        }
     }
 };
 
 }  // namespace
 
-TEST(UnitGrid, CandidatesGiveTheSameNearestOpponentAsMeasuringEveryone) {
+TEST(UnitGrid, GivesTheSameNearestOpponentAsMeasuringEveryone) {
     struct Case {
         const char* name;
         std::vector<Vector3> placed;  // besides a random crowd
