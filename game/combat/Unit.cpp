@@ -61,7 +61,7 @@ void Unit::ProximityCheck() {
     }
     if (!opponents.empty()) focusedUnit = nullptr;
     shotTimer = 0;
-    if (animator) animator->SetBool("isShoting", false);
+    ShowShooting(false);
     SetEnabled(false);
 }
 
@@ -84,12 +84,19 @@ void Unit::Update() {
 }
 
 void Unit::Shot() {
-    if (animator) animator->SetBool("isShoting", true);
+    ShowShooting(true);
     const engine::Quaternion rotation =
         engine::Quat::LookRotation(focusedUnit->transform()->position() - transform()->position());
     const engine::Vector3 muzzle = firePoint ? firePoint->transform()->position() : transform()->position();
     Bullet* bullet = engine::Instantiate(bulletObj->GetComponent<Bullet>(), muzzle, rotation);
     bullet->SetTarget(focusedUnit.get());
+}
+
+void Unit::ShowShooting(bool shooting) {
+    if (!animator || shooting == shootingShown_) return;
+    static const std::string kShooting = "isShoting";
+    shootingShown_ = shooting;
+    animator->SetBool(kShooting, shooting);
 }
 
 void Unit::Unregister() {

@@ -50,6 +50,10 @@ private:
     bool IsPlayerSide() const { return gameObject()->CompareTag("Player"); }
     float YawOffset() const;
     void Unregister();
+    /// Tells the animator whether the gunman is shooting. Only the gunman sets this flag, and the
+    /// animator reads an unset flag as false, so telling it again what it holds is skipped.
+    void ShowShooting(bool shooting);
 
     bool isDead_ = false;
+    bool shootingShown_ = false;
 };

@@ -90,6 +90,10 @@ TEST(Gunmen, ShotsAreSpacedByTheIntervalPlusOneFrame) {
     EXPECT_EQ(shotFrames[1] - shotFrames[0], 31);
     EXPECT_EQ(shotFrames[2] - shotFrames[1], 31);
     EXPECT_TRUE(shooter->animator->GetBool("isShoting"));
+    target->transform()->SetPosition({0, 0, 1000});  // out of reach: the next search stops the shooting
+    match.Advance(0.2f);
+    EXPECT_FALSE(shooter->animator->GetBool("isShoting"));
+    EXPECT_FALSE(shooter->focusedUnit);
 }
 
 TEST(Gunmen, TurnsAwayFromTheTargetPlusTheKindsYawOffset) {
