@@ -32,15 +32,42 @@ void UnitGrid::Build(const std::vector<Unit*>& units, uint64_t version, float ra
     epoch_ = engine::EngineContext::Current().world().transformEpoch();
     cellSize_ = std::max(cellSize_, std::max(radius * kCellSlack, kMinimumCell));
     built_ = true;
-    placed_.clear();
+    gathered_.clear();
     anywhere_.clear();
+    Cell low{0, 0};
+    Cell high{-1, -1};
     for (size_t i = 0; i < units.size(); ++i) {
         Placed p{{0, 0}, i, units[i]->transform()->position()};
-        (CellOf(p.position, p.cell) ? placed_ : anywhere_).push_back(p);
+        if (!CellOf(p.position, p.cell)) {
+            anywhere_.push_back(p);
+            continue;
+        }
+        if (gathered_.empty()) low = high = p.cell;
+        low = {std::min(low.first, p.cell.first), std::min(low.second, p.cell.second)};
+        high = {std::max(high.first, p.cell.first), std::max(high.second, p.cell.second)};
+        gathered_.push_back(p);
     }
-    std::sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
-        return a.cell != b.cell ? a.cell < b.cell : a.index < b.index;
-    });
+    // A table of at most a few cells per gunman.
+    const int64_t largestTable = 4 * static_cast<int64_t>(gathered_.size()) + 16;
+    merges_ = 0;
+    const auto span = [&](int32_t from, int32_t to) { return static_cast<int64_t>(to >> merges_) - (from >> merges_) + 1; };
+    while (span(low.first, high.first) * span(low.second, high.second) > largestTable) ++merges_;
+    first_ = {low.first >> merges_, low.second >> merges_};
+    columns_ = static_cast<int32_t>(span(low.first, high.first));
+    rows_ = static_cast<int32_t>(span(low.second, high.second));
+    // Placed by counting: each cell's gunmen stay in list order.
+    cellStart_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_) + 1, 0);
+    const auto slot = [&](const Cell& fine) {
+        const Cell t = TableCell(fine);
+        return static_cast<size_t>(t.first) * static_cast<size_t>(rows_) + static_cast<size_t>(t.second);
+    };
+    for (const Placed& p : gathered_) ++cellStart_[slot(p.cell) + 1];
+    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    placed_.resize(gathered_.size());
+    for (const Placed& p : gathered_) placed_[cellStart_[slot(p.cell)]++] = p;
+    // Each start was moved on to the next cell's: shift back.
+    for (size_t c = cellStart_.size() - 1; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
+    cellStart_[0] = 0;
 }
 
 void UnitGrid::Consider(const Placed& p, const engine::Vector3& point, Nearest& nearest) {
@@ -61,11 +88,14 @@ UnitGrid::Nearest UnitGrid::FindNearest(const std::vector<Unit*>& units, uint64_
         for (const Placed& p : placed_) Consider(p, point, nearest);
         return nearest;
     }
-    for (int32_t dx = -1; dx <= 1; ++dx) {
-        const Cell from{centre.first + dx, centre.second - 1};
-        const Cell to{centre.first + dx, centre.second + 1};
-        auto it = std::lower_bound(placed_.begin(), placed_.end(), from, [](const Placed& p, const Cell& c) { return p.cell < c; });
-        for (; it != placed_.end() && it->cell <= to; ++it) Consider(*it, point, nearest);
+    const Cell at = TableCell(centre);
+    const int32_t firstRow = std::max(at.second - 1, 0);
+    const int32_t lastRow = std::min(at.second + 1, rows_ - 1);
+    if (firstRow > lastRow) return nearest;
+    for (int32_t column = std::max(at.first - 1, 0); column <= std::min(at.first + 1, columns_ - 1); ++column) {
+        const size_t base = static_cast<size_t>(column) * static_cast<size_t>(rows_);
+        const uint32_t end = cellStart_[base + static_cast<size_t>(lastRow) + 1];
+        for (uint32_t k = cellStart_[base + static_cast<size_t>(firstRow)]; k < end; ++k) Consider(placed_[k], point, nearest);
     }
     return nearest;
 }

@@ -10,7 +10,9 @@ class Unit;
 
 /// Finds the nearest gunman of one side to a point without measuring every one of them: a uniform grid
 /// over the horizontal plane whose cells are at least as wide as the largest radius asked for, so
-/// everything in reach lies in the 3x3 cells around the point.
+/// everything in reach lies in the 3x3 cells around the point. The grid is a table over the cells the
+/// gunmen occupy; where they are spread too far for that, neighbouring cells are merged in pairs (the
+/// wider cells keep the 3x3 rule) until the table is small.
 ///
 /// The grid is rebuilt when the list changes (its version), when any transform of the engine's world
 /// changed since it was built (the world's transform epoch: nothing has moved since, so the positions it
@@ -36,11 +38,20 @@ private:
         engine::Vector3 position;
     };
     void Build(const std::vector<Unit*>& units, uint64_t version, float radius);
+    /// The cell of the finest grid; false for non-finite or far-out positions.
     bool CellOf(const engine::Vector3& p, Cell& cell) const;
+    /// The table's column and row of a cell of the finest grid (may lie outside the table).
+    Cell TableCell(const Cell& fine) const { return {(fine.first >> merges_) - first_.first, (fine.second >> merges_) - first_.second}; }
     static void Consider(const Placed& p, const engine::Vector3& point, Nearest& nearest);
 
-    std::vector<Placed> placed_;    // by cell, then index
-    std::vector<Placed> anywhere_;  // gunmen at non-finite or far-out positions: always considered
+    std::vector<Placed> gathered_;      // the build's gunmen with a cell, in list order
+    std::vector<Placed> placed_;        // the same by table cell (column by column)
+    std::vector<uint32_t> cellStart_;   // per table cell (column-major), its first entry in placed_; one more at the end
+    std::vector<Placed> anywhere_;      // gunmen at non-finite or far-out positions: always considered
+    Cell first_{0, 0};                  // the table's first column and row, in merged cells
+    int32_t columns_ = 0;
+    int32_t rows_ = 0;
+    int merges_ = 0;                    // times neighbouring cells were merged in pairs
     const std::vector<Unit*>* units_ = nullptr;
     uint64_t version_ = 0;
     uint64_t epoch_ = 0;

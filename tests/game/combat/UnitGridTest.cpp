@@ -73,6 +73,7 @@ TEST(UnitGrid, GivesTheSameNearestOpponentAsMeasuringEveryone) {
         {"on cell borders", {{cell, 0, 0}, {-cell, 0, cell}, {2 * cell, 0, -2 * cell}, {0, 0, 0}}},
         {"ties at the same distance", {{5, 0, 0}, {-5, 0, 0}, {0, 0, 5}, {5, 0, 0}}},
         {"just inside and just outside the radius", {{kRadius - 1e-3f, 0, 0}, {0, 0, kRadius + 1e-3f}}},
+        {"spread too far for a table of fine cells", {{1e7f, 0, 0}, {1e7f + 5, 0, 0}, {-3e6f, 0, 5e6f}}},
         {"far away and not a number",
          {{1e12f, 0, 1e12f}, {std::numeric_limits<float>::quiet_NaN(), 0, 0}, {std::numeric_limits<float>::infinity(), 0, 0}}},
     };
