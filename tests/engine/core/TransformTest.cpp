@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -140,5 +142,33 @@ TEST(Transform, CachedWorldPoseFollowsEveryChangeAboveIt) {
             for (int row = 0; row < 4; ++row) EXPECT_NEAR(cached[col][row], expected[col][row], 1e-4f);
         ExpectNear(leaf->transform()->position(), Vector3(expected[3]));
         ExpectNear(leaf->transform()->InverseTransformPoint(Vector3(expected[3])), {0, 0, 0});
+    }
+}
+
+TEST(Transform, CachedWorldMatrixIsTheParentsTimesTheLocalOneToTheBit) {
+    // Replays depend on world poses not changing by a bit whichever way they are computed: each level's
+    // cached matrix must be exactly glm's product of its parent's and its own local matrix.
+    Engine eng(testsupport::TestOptions());
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> coordinate(-50, 50);
+    std::uniform_real_distribution<float> angle(-180, 180);
+    std::uniform_real_distribution<float> scale(0.1f, 3);
+    std::vector<engine::Transform*> chain;
+    for (int level = 0; level < 6; ++level) {
+        engine::Transform* t = GameObject::Create("level")->transform();
+        if (!chain.empty()) t->SetParent(chain.back(), false);
+        t->SetLocalPosition({coordinate(random), coordinate(random), coordinate(random)});
+        t->SetLocalRotation(Quat::Euler(angle(random), angle(random), angle(random)));
+        t->SetLocalScale({scale(random), scale(random), scale(random)});
+        chain.push_back(t);
+    }
+    engine::Matrix4x4 expected(1.0f);
+    for (const engine::Transform* t : chain) {
+        const engine::Matrix4x4 local = glm::translate(engine::Matrix4x4(1.0f), t->localPosition()) *
+                                        glm::mat4_cast(t->localRotation()) * glm::scale(engine::Matrix4x4(1.0f), t->localScale());
+        expected = t->parent() ? expected * local : local;
+        const engine::Matrix4x4 cached = t->localToWorldMatrix();
+        for (int col = 0; col < 4; ++col)
+            for (int row = 0; row < 4; ++row) EXPECT_EQ(cached[col][row], expected[col][row]) << col << "," << row;
     }
 }
