@@ -13,21 +13,21 @@ namespace {
 
 using bench::kFrame;
 
-constexpr int kCensusEvery = 30;   // frames
-constexpr int kFloorEvery = 120;   // frames
+constexpr int kCensusEvery = 30;  // frames
 
 // The stress level's player raft: strong enough to fight every bot in reach through the whole timed
 // window, so the window times gunmen aiming and bullets flying.
 constexpr int kStrongPlayerPlates = 36;
 constexpr int kStrongPlayerGunmen = 144;
 
-/// Times frames of a running match with the standard counters and a census of the fight.
+/// Times frames of a running match with the standard counters, the physics floor stepped beside every
+/// physics step, and a census of the fight.
 void TimeFrames(benchmark::State& state, engine::Engine& eng) {
     bench::FrameMeter meter(state);
     bench::CensusLog census;
+    meter.FollowPhysics(eng);
     for (auto _ : state) {
         meter.Frame(eng);
-        if (meter.frames() % kFloorEvery == 1) meter.SampleFloor(eng);
         if (meter.frames() % kCensusEvery == 0) {
             state.PauseTiming();
             census.Add(bench::Census::Take());
@@ -44,15 +44,17 @@ void BM_Level1AutopilotMatch(benchmark::State& state) {
     auto eng = bench::StartMatch(FLOTILLA_ASSETS_DIR, "", seed);
     auto pilot = std::make_unique<Autopilot>(*eng);
     bench::FrameMeter meter(state);
+    meter.FollowPhysics(*eng);
     for (auto _ : state) {
         meter.Frame(*eng, pilot.get());
-        if (meter.frames() % kFloorEvery == 1) meter.SampleFloor(*eng);
         if (_GameManager::stageManager()->isLevelEnded() || eng->time().time > 300) {
             state.PauseTiming();
+            meter.StopFollowing();
             pilot.reset();
             eng.reset();
             eng = bench::StartMatch(FLOTILLA_ASSETS_DIR, "", ++seed);
             pilot = std::make_unique<Autopilot>(*eng);
+            meter.FollowPhysics(*eng);
             state.ResumeTiming();
         }
     }

@@ -4,7 +4,8 @@ if(FLOTILLA_TESTS)
   file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
   list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/fixtures/")  # data for the tests, some of it C++ text
   list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/fuzz/")  # the fuzz target has a main of its own
-  add_executable(flotilla_tests ${TEST_SOURCES})
+  # The benchmarks' raw Bullet mirror is tested too: the physics floor is only as honest as it is.
+  add_executable(flotilla_tests ${TEST_SOURCES} bench/RawBulletWorld.cpp)
   # The window and sound tests drive SDL themselves (synthetic events) besides the engine's libraries.
   target_link_libraries(flotilla_tests PRIVATE flotilla_app flotilla_window flotilla_sound SDL2::SDL2
                                                GTest::gtest GTest::gmock GTest::gtest_main)

@@ -819,6 +819,7 @@ void PhysicsWorld::RefreshTriggerBoxes() {
 void PhysicsWorld::FixedStep(float dt) {
     Sync(true);
     for (Rigidbody* body : bodies_) ApplyVelocityChanges(*body, dt);
+    if (beforeBulletStep_) beforeBulletStep_(dt);
     dynamics_->stepSimulation(dt, 0);  // no substeps: exactly one step of dt
     PullBodies();
     for (Collider* c : standalone_) PushStandalone(*c);  // triggers riding on bodies follow them

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -65,6 +67,10 @@ public:
                                        QueryTriggerInteraction queryTriggers);
     /// The Bullet world itself, read-only, for tools that compare against it (the benchmarks' raw floor).
     const btDiscreteDynamicsWorld& bulletWorld() const { return *dynamics_; }
+    /// Called with the step's length right before each Bullet step, when bulletWorld() is as that step
+    /// will see it (what code moved pushed, velocity changes applied): for tools that step a copy of the
+    /// world beside this one. One observer at a time; an empty one stops. Nothing is called by default.
+    void SetBeforeBulletStep(std::function<void(float dt)> observer) { beforeBulletStep_ = std::move(observer); }
     /// The body the collider was attached to at the last sync (cheaper than Collider::attachedRigidbody).
     static const Rigidbody* SyncedBodyOf(const Collider& c);
     /// For the trigger overlap tests of trigger step `step`: notes how the collider looks now (world
@@ -172,6 +178,7 @@ private:
     std::unique_ptr<btAlignedObjectArray<const btDbvtNode*>> partStack_;  // for walks of compound box trees
     Vector3 gravity_{0, -9.81f, 0};
     bool queriesHitTriggers_ = true;
+    std::function<void(float dt)> beforeBulletStep_;
 };
 
 }  // namespace engine
