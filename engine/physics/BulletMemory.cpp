@@ -21,7 +21,6 @@ namespace {
 constexpr std::size_t kHeader = BulletMemory::kAlignment;
 constexpr std::size_t kBulletClasses = std::bit_width(BulletMemory::kLargestClass / BulletMemory::kSmallestClass);
 constexpr std::size_t kLargeClass = kBulletClasses;  // too large for a class: back to the system when freed
-static_assert(alignof(std::max_align_t) >= BulletMemory::kAlignment, "the system's blocks must be aligned enough");
 
 std::size_t ClassFor(std::size_t size) {
     if (size <= BulletMemory::kSmallestClass) return 0;
@@ -73,9 +72,11 @@ void PrepareHanded(void* block, std::size_t size, std::size_t c) {
     ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + size, ClassSize(c) - size);
 }
 
-/// A new block from the system with its tag in front.
+/// A new block from the system with its tag in front. Asked for at our alignment: plain malloc gives less
+/// on some targets (8 bytes in the browser's WebAssembly).
 void* FromSystem(std::size_t bytes, std::uintptr_t tag) {
-    void* raw = std::malloc(kHeader + bytes);
+    const std::size_t whole = (kHeader + bytes + BulletMemory::kAlignment - 1) & ~(BulletMemory::kAlignment - 1);
+    void* raw = std::aligned_alloc(BulletMemory::kAlignment, whole);
     if (!raw) return nullptr;
     {
         BulletPoolLock lock;
