@@ -72,16 +72,18 @@ void PrepareHanded(void* block, std::size_t size, std::size_t c) {
     ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + size, ClassSize(c) - size);
 }
 
+void CountSystemAllocation() {
+    BulletPoolLock lock;
+    ++bulletPool.systemAllocations;
+}
+
 /// A new block from the system with its tag in front. Asked for at our alignment: plain malloc gives less
 /// on some targets (8 bytes in the browser's WebAssembly).
 void* FromSystem(std::size_t bytes, std::uintptr_t tag) {
     const std::size_t whole = (kHeader + bytes + BulletMemory::kAlignment - 1) & ~(BulletMemory::kAlignment - 1);
     void* raw = std::aligned_alloc(BulletMemory::kAlignment, whole);
     if (!raw) return nullptr;
-    {
-        BulletPoolLock lock;
-        ++bulletPool.systemAllocations;
-    }
+    CountSystemAllocation();
     void* block = static_cast<char*>(raw) + kHeader;
     TagOf(block) = tag;
     return block;
@@ -91,10 +93,7 @@ void* FromSystem(std::size_t bytes, std::uintptr_t tag) {
 void* OverAligned(std::size_t size, std::size_t alignment) {
     void* raw = std::malloc(size + sizeof(void*) + alignment - 1);
     if (!raw) return nullptr;
-    {
-        BulletPoolLock lock;
-        ++bulletPool.systemAllocations;
-    }
+    CountSystemAllocation();
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(raw) + sizeof(void*);
     void* block = reinterpret_cast<void*>((start + alignment - 1) & ~(std::uintptr_t{alignment} - 1));
     TagOf(block) = reinterpret_cast<std::uintptr_t>(raw);
