@@ -63,12 +63,13 @@ void Enemy::Start() {
 
 void Enemy::ProcessMoving() {
     engine::Transform& t = *transform();
-    if (engine::Vec3::Equals(targetPos, t.position())) {
+    const engine::Vector3 at = t.position();
+    if (engine::Vec3::Equals(targetPos, at)) {
         const float dx = engine::Random::Range(-movementRadius, movementRadius);
         const float dz = engine::Random::Range(-movementRadius, movementRadius);
         targetPos = engine::Vector3(startPos.x + dx, startPos.y, startPos.z + dz);
     }
-    t.SetPosition(engine::Vec3::MoveTowards(t.position(), targetPos, SpeedForSize() * engine::Time::deltaTime()));
+    t.SetPosition(engine::Vec3::MoveTowards(at, targetPos, SpeedForSize() * engine::Time::deltaTime()));
 }
 
 void Enemy::FixedUpdate() {
