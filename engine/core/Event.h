@@ -14,6 +14,7 @@
 namespace engine {
 
 /// A listener object that can tell whether it is still alive; the event drops it once its token expires.
+/// The token only reports the listener's death: the event holds no share of it during a call.
 template <class T>
 concept HasLifeToken = requires(const T& obj) {
     { obj.LifeToken() } -> std::same_as<std::weak_ptr<const void>>;
@@ -115,9 +116,9 @@ private:
 
     void Call(Entry& entry, Args&... args) {
         if (entry.removed) return;
-        // Holding the token keeps a self-owned object alive for the duration of the call.
-        std::shared_ptr<const void> alive;
-        if (entry.lifeToken && !(alive = entry.lifeToken->lock())) {
+        // Only whether the listener still lives is asked (a plain read, unlike taking a share of the
+        // token): the event never keeps a listener alive, a listener gone before its turn is skipped.
+        if (entry.lifeToken && entry.lifeToken->expired()) {
             MarkRemoved(entry);
             return;
         }

@@ -108,11 +108,36 @@ btVector3 HalfExtents(const btBoxShape& box) {
 /// Whether two boxes touch (or come within kTouchDistance), by the separating axis test: their three face
 /// normals each and the nine edge-direction cross products. Exact for boxes, unlike a convex distance
 /// that rounds their edges by the margin. The loops are unrolled: the axes' indices are constants then.
+/// How deep inside both boxes a witness point must lie: far more than rounding can move any of the
+/// separating axis test's comparisons, so a witness never says touching where the axes would not.
+constexpr btScalar kWitnessDepth = 1e-3f;
+
+/// Whether a point inside both boxes is found cheaply: B's centre brought into A (kept kWitnessDepth
+/// inside it) lies inside B as well. `a` and `b` are the half extents, `r` B's axes in A's frame and `t`
+/// B's centre there. Boxes that overlap by more than a sliver nearly always pass, which spares them the
+/// fifteen axes; failing proves nothing.
+bool WitnessInBoth(const btVector3& a, const btVector3& b, const btMatrix3x3& r, const btVector3& t) {
+    btVector3 d;  // from B's centre to the witness, in A's frame
+#pragma GCC unroll 3
+    for (int i = 0; i < 3; ++i) {
+        const btScalar reach = a[i] - kWitnessDepth;
+        if (!(reach > 0)) return false;
+        d[i] = std::clamp(t[i], -reach, reach) - t[i];
+    }
+#pragma GCC unroll 3
+    for (int j = 0; j < 3; ++j) {
+        const btScalar along = r[0][j] * d[0] + r[1][j] * d[1] + r[2][j] * d[2];  // on B's axis j
+        if (!(std::fabs(along) <= b[j] - kWitnessDepth)) return false;
+    }
+    return true;
+}
+
 bool BoxesTouch(const btBoxShape& boxA, const btTransform& atA, const btBoxShape& boxB, const btTransform& atB) {
     const btVector3 a = HalfExtents(boxA);
     const btVector3 b = HalfExtents(boxB);
     const btMatrix3x3 r = atA.getBasis().transposeTimes(atB.getBasis());  // B's axes in A's frame
     const btVector3 t = atA.getBasis().transpose() * (atB.getOrigin() - atA.getOrigin());
+    if (WitnessInBoth(a, b, r, t)) return true;
     // A tiny term keeps near-parallel edge pairs (whose cross product vanishes) from separating anything.
     constexpr btScalar kParallel = 1e-6f;
     btScalar absR[3][3];
@@ -493,14 +518,16 @@ void PhysicsWorld::TakeChanges() {
     // Only what changed since the last sync is looked at again, so the cost of a sync follows the
     // changes, not the size of the world: a plate added to a big raft costs the same as to a small one.
     objects_.TakeTransformChanges([this](Transform& t) {
+        // Most moved transforms (gunmen, effects) hold no physics: one lookup tells, and names the body.
+        const Holder* holder = FindHolder(t);
+        if (!holder) return;
         // A body that moved (as every body does at every step) carries its parts along unchanged, only
         // its triggers need their new pose; anything else may have changed what lies below it.
-        if (const Rigidbody* body = t.gameObject()->GetComponent<Rigidbody>();
-            body && body->proxy_.registered && !t.reparented() && !anyNested_) {
+        if (const Rigidbody* body = holder->body; body && !t.reparented() && !anyNested_) {
             for (Collider* rider : body->proxy_.riders) MarkPush(*rider);
             return;
         }
-        if (HoldsPhysics(t)) Revisit(*t.gameObject());
+        Revisit(*t.gameObject());
     });
     takenArrivals_.swap(arrivals_);
     for (Collider* c : takenArrivals_)
@@ -521,20 +548,35 @@ void PhysicsWorld::Revisit(GameObject& object) {
         if (HoldsPhysics(*child)) Revisit(*child->gameObject());
 }
 
-bool PhysicsWorld::HoldsPhysics(const Transform& t) {
+bool PhysicsWorld::HoldsPhysics(const Transform& t) { return FindHolder(t) != nullptr; }
+
+const PhysicsWorld::Holder* PhysicsWorld::FindHolder(const Transform& t) {
     if (holdersHierarchy_ != objects_.hierarchyVersion() || holdersRegistration_ != registrationVersion_) {
         holdersHierarchy_ = objects_.hierarchyVersion();
         holdersRegistration_ = registrationVersion_;
         holders_.clear();
         const auto addChain = [this](const Transform* at) {
-            for (; at; at = at->parent()) holders_.push_back(at);
+            for (; at; at = at->parent()) holders_.push_back({at, nullptr});
         };
         for (const Collider* c : colliders_) addChain(c->transform());
         for (const Rigidbody* b : bodies_) addChain(b->transform());
-        std::sort(holders_.begin(), holders_.end(), std::less<>());
-        holders_.erase(std::unique(holders_.begin(), holders_.end()), holders_.end());
+        const auto byTransform = [](const Holder& x, const Holder& y) { return std::less<>()(x.transform, y.transform); };
+        std::sort(holders_.begin(), holders_.end(), byTransform);
+        holders_.erase(std::unique(holders_.begin(), holders_.end(), [](const Holder& x, const Holder& y) { return x.transform == y.transform; }),
+                       holders_.end());
+        // The body a change of the transform moves: the object's first body, while it takes part.
+        for (const Rigidbody* b : bodies_) {
+            const Rigidbody* first = b->gameObject()->GetComponent<Rigidbody>();
+            if (first && first->proxy_.registered) HolderAt(*b->transform())->body = first;
+        }
     }
-    return std::binary_search(holders_.begin(), holders_.end(), &t, std::less<>());
+    return HolderAt(t);
+}
+
+PhysicsWorld::Holder* PhysicsWorld::HolderAt(const Transform& t) {
+    const auto at = std::lower_bound(holders_.begin(), holders_.end(), &t,
+                                     [](const Holder& h, const Transform* key) { return std::less<>()(h.transform, key); });
+    return at != holders_.end() && at->transform == &t ? &*at : nullptr;
 }
 
 uint64_t PhysicsWorld::PartStamp(const Collider& c, const Rigidbody& body) {

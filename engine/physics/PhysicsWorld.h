@@ -97,6 +97,14 @@ private:
     /// Whether the transform or anything below it has a registered collider or body: a subtree without
     /// one has nothing to revisit. The answer is kept until registrations or the hierarchy change.
     bool HoldsPhysics(const Transform& t);
+    /// A transform at or above a registered collider or body, and the registered body on its object.
+    struct Holder {
+        const Transform* transform;
+        const Rigidbody* body;  // the object's first Rigidbody, when it takes part; else nullptr
+    };
+    /// The transform's entry among the holders, or nullptr (the entries are made anew as HoldsPhysics says).
+    const Holder* FindHolder(const Transform& t);
+    Holder* HolderAt(const Transform& t);
     static ColliderRole RoleOf(const Collider& c, const Rigidbody* body);
     /// What a compound part's place in its compound depends on: its pose under the body, and its shape.
     static uint64_t PartStamp(const Collider& c, const Rigidbody& body);
@@ -166,7 +174,7 @@ private:
     uint64_t registrationVersion_ = 0;  // bumped by every registration and removal
     uint64_t holdersHierarchy_ = ~uint64_t{0};     // the versions holders_ was made at
     uint64_t holdersRegistration_ = ~uint64_t{0};
-    std::vector<const Transform*> holders_;  // transforms at or above a registered collider or body, sorted
+    std::vector<Holder> holders_;  // transforms at or above a registered collider or body, by address
     bool anyNested_ = false;  // a body under another body
     TriggerTracker tracker_;
     uint64_t triggerStep_ = 0;

@@ -182,6 +182,31 @@ TEST_F(EventTest, ObjectDestroyedByEarlierListenerIsNotCalled) {
     EXPECT_EQ(event.ListenerCount(), 1u);
 }
 
+/// A listener that destroys itself (through its owner) while it is being called.
+struct SelfDestroying {
+    Log* log;
+    std::unique_ptr<SelfDestroying>* owner;
+    std::shared_ptr<int> token = std::make_shared<int>(0);
+    std::weak_ptr<const void> LifeToken() const { return token; }
+    void OnHit(int value) {
+        log->push_back("self" + std::to_string(value));
+        owner->reset();  // nothing of this object may be touched from here on
+    }
+};
+
+TEST_F(EventTest, ListenerDestroyedDuringItsOwnCallIsDroppedAndTheRestRun) {
+    auto self = std::make_unique<SelfDestroying>();
+    self->log = &log;
+    self->owner = &self;
+    event.AddListener(self.get(), &SelfDestroying::OnHit);
+    event.AddListener(&a, &Recorder::OnHit);
+    event.Invoke(1);
+    EXPECT_EQ(self, nullptr);
+    EXPECT_EQ(event.ListenerCount(), 1u);
+    event.Invoke(2);
+    EXPECT_EQ(log, (Log{"self1", "a1", "a2"}));
+}
+
 TEST_F(EventTest, ThrowingListenerLeavesEventUsable) {
     bool shouldThrow = true;
     const auto later = event.AddListener(Record("later"));

@@ -205,9 +205,18 @@ TEST(OverlapBox, BoxesAgainstBoxesAreExactAtEdgesAndCorners) {
         Vector3 center;
         Vector3 eulerDegrees;
         bool hits;
+        Vector3 halfExtents{0.5f, 0.5f, 0.5f};
     };
-    // A unit box at the origin, queried with unit boxes.
+    // A unit box at the origin, queried with unit boxes and with a thin plank whose axis runs along
+    // x + 2z = c: the plank's point nearest to the box's centre lies outside the box, yet its edge
+    // (at c - 0.2236) cuts the box's corner (at 1.5) while c < 1.7236.
+    const Vector3 plank{3, 0.1f, 0.1f};
+    const Vector3 plankTurn{0, 26.565f, 0};  // its long axis along (2, 0, -1)
     const Case cases[] = {
+        {"deep overlap", {0.5f, 0.2f, 0}, {0, 30, 0}, true},
+        {"a sliver of overlap", {0.9995f, 0, 0}, {0, 0, 0}, true},
+        {"plank across a corner", Vector3(1, 0, 2) * (1.6f / 5), plankTurn, true, plank},
+        {"plank past a corner", Vector3(1, 0, 2) * (1.75f / 5), plankTurn, false, plank},
         {"faces touching", {1, 0, 0}, {0, 0, 0}, true},
         {"faces a hair apart", {1.001f, 0, 0}, {0, 0, 0}, false},
         {"edges touching", {1, 0, 1}, {0, 0, 0}, true},  // a convex distance with rounded edges misses this
@@ -221,7 +230,7 @@ TEST(OverlapBox, BoxesAgainstBoxesAreExactAtEdgesAndCorners) {
         SCOPED_TRACE(c.name);
         engine::Engine eng{testsupport::TestOptions()};
         AddBox(Spawn("box", {0, 0, 0}));
-        const auto found = Physics::OverlapBox(c.center, {0.5f, 0.5f, 0.5f}, engine::Quat::Euler(c.eulerDegrees));
+        const auto found = Physics::OverlapBox(c.center, c.halfExtents, engine::Quat::Euler(c.eulerDegrees));
         EXPECT_EQ(!found.empty(), c.hits);
     }
 }
