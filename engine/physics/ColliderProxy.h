@@ -12,7 +12,9 @@ class btCollisionShape;
 
 namespace engine {
 
+class Behaviour;
 class Rigidbody;
+struct LifeBlock;
 
 /// The Bullet state the physics world keeps for one collider.
 struct ColliderProxy {
@@ -59,6 +61,16 @@ struct ColliderProxy {
     // solid one, and the triggers created after it (a pair of triggers is tested by the earlier one).
     std::vector<int64_t> touching;
     uint64_t touchingStep = 0;
+
+    // For trigger messages: the components of the collider's object as the last message found them
+    // (the shares keep their blocks, so a block seen here never stands for another component), and
+    // those whose type overrides a trigger message, in the object's order.
+    struct Receiver {
+        LifeBlock* life;
+        Behaviour* behaviour;
+    };
+    std::vector<std::shared_ptr<LifeBlock>> seenComponents;
+    std::vector<Receiver> receivers;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ TriggerTracker::Contact* TriggerTracker::Find(const Key& key) {
 }
 
 void TriggerTracker::Update(const std::vector<Pair>& current) {
+    const DeliveryScope scope(*this);
     next_.clear();
     for (const Pair& pair : current) next_.push_back({KeyOf(pair), pair});
     std::sort(next_.begin(), next_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });  // equal keys name the same pair
@@ -55,7 +56,10 @@ void TriggerTracker::Update(const std::vector<Pair>& current) {
     }
 }
 
-void TriggerTracker::Remove(const Collider& collider) {
+void TriggerTracker::Remove(Collider& collider) {
+    const DeliveryScope scope(*this);
+    // The collider may be deleted right after it leaves, even while messages to it are on their way.
+    retired_.push_back(collider.Life());
     const int64_t id = collider.GetInstanceID();
     ++removals_;
     std::vector<Contact> ended;
@@ -65,10 +69,34 @@ void TriggerTracker::Remove(const Collider& collider) {
         return true;
     });
     for (const Contact& contact : ended) Send(contact.pair, &Behaviour::OnTriggerExit, nullptr, contact.entered, nullptr);
+    ColliderProxy& p = collider.proxy_;
+    Retire(p.seenComponents);
+    p.receivers.clear();
+}
+
+void TriggerTracker::Retire(std::vector<std::shared_ptr<LifeBlock>>& blocks) {
+    for (std::shared_ptr<LifeBlock>& block : blocks) retired_.push_back(std::move(block));
+    blocks.clear();
+}
+
+const std::vector<ColliderProxy::Receiver>& TriggerTracker::ReceiversOf(Collider& collider) {
+    ColliderProxy& p = collider.proxy_;
+    const auto& components = collider.gameObject()->components();
+    bool same = components.size() == p.seenComponents.size();
+    for (size_t i = 0; same && i < components.size(); ++i) same = components[i]->Life().get() == p.seenComponents[i].get();
+    if (same) return p.receivers;
+    Retire(p.seenComponents);
+    p.receivers.clear();
+    for (const auto& c : components) {
+        p.seenComponents.push_back(c->Life());
+        // Only behaviours whose type overrides a trigger message get one.
+        if (Behaviour* b = c->AsBehaviour(); b && (b->stepMask() & StepTrigger)) p.receivers.push_back({c->Life().get(), b});
+    }
+    return p.receivers;
 }
 
 void TriggerTracker::Send(const Pair& pair, Message message, const Key* live, uint8_t sides, Contact* contact) {
-    Delivery delivery{pair, pair.a->Life(), pair.b->Life(), live, contact, removals_};
+    Delivery delivery{pair, pair.a->Life().get(), pair.b->Life().get(), live, contact, removals_};
     if (sides & kSideA) SendTo(delivery, kSideA, *delivery.pair.a, *delivery.pair.b, message);
     if (sides & kSideB) SendTo(delivery, kSideB, *delivery.pair.b, *delivery.pair.a, message);
 }
@@ -86,16 +114,16 @@ bool TriggerTracker::StillDue(Delivery& delivery) {
 void TriggerTracker::SendTo(Delivery& delivery, uint8_t side, Collider& target, Collider& other, Message message) {
     if (!StillDue(delivery)) return;
     if (delivery.live) delivery.contact->entered |= side;
-    // Only behaviours whose type overrides a trigger message get one. Indices, not iterators: a handler's
-    // own messages push onto the same buffer.
+    // The receivers as the message finds them, copied: handlers may change the object's components, and
+    // their own messages push onto the same buffer (so indices, not iterators).
     const size_t base = receivers_.size();
-    for (const auto& c : target.gameObject()->components())
-        if (Behaviour* b = c->AsBehaviour(); b && (b->stepMask() & StepTrigger)) receivers_.push_back(c->Life());
+    const std::vector<ColliderProxy::Receiver>& receivers = ReceiversOf(target);
+    receivers_.insert(receivers_.end(), receivers.begin(), receivers.end());
     const size_t end = receivers_.size();
     for (size_t i = base; i < end && StillDue(delivery); ++i) {
-        // The block stays put while its entry holds it, even when nested messages grow the buffer.
-        const LifeBlock* life = receivers_[i].get();
-        if (life->target) (static_cast<Component*>(life->target)->AsBehaviour()->*message)(other);
+        // A receiver destroyed meanwhile is skipped; its block is kept by the target's list or retired_.
+        const ColliderProxy::Receiver receiver = receivers_[i];
+        if (receiver.life->target) (receiver.behaviour->*message)(other);
     }
     receivers_.resize(base);
 }

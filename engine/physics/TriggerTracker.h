@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/ColliderProxy.h"
+
 namespace engine {
 
 class Behaviour;
@@ -17,6 +19,9 @@ struct LifeBlock;
 /// a pair's messages stop once either collider is gone (or, for enter and stay, the pair has ended),
 /// and the walk goes on over the pairs still inside.
 /// Its buffers are kept from step to step, so a step whose pairs do not change allocates nothing.
+/// Each collider keeps the list of its object's behaviours that take trigger messages, checked against
+/// the object's components at every message (a cheap comparison of their life blocks) instead of being
+/// gathered anew. Nothing a message on its way refers to is freed before the outermost delivery ends.
 class TriggerTracker {
 public:
     /// Two overlapping colliders, `a` created before `b`.
@@ -28,7 +33,8 @@ public:
     /// Diffs this step's overlaps (any order, duplicates allowed) against the last step's.
     void Update(const std::vector<Pair>& current);
     /// Sends OnTriggerExit for every pair the collider is in and forgets them: it leaves the simulation.
-    void Remove(const Collider& collider);
+    /// It must be called before a collider that took part is deleted.
+    void Remove(Collider& collider);
 
 private:
     using Key = std::pair<int64_t, int64_t>;
@@ -42,12 +48,28 @@ private:
 
     using Message = void (Behaviour::*)(Collider&);
     /// One pair's message on its way; it holds its own copy of the pair, whose entry may go meanwhile.
+    /// The colliders' blocks outlive the delivery: a collider leaving hands a share of its block over
+    /// to `retired_` (see Remove).
     struct Delivery {
         Pair pair;
-        std::shared_ptr<LifeBlock> a, b;
+        const LifeBlock* a;
+        const LifeBlock* b;
         const Key* live;  // when set, delivered only while that pair is still inside (and noted there)
         Contact* contact;  // with `live`: its entry inside, as of `removals`
         uint64_t removals;
+    };
+    /// Counts the deliveries under way; when the outermost ends, what was retired meanwhile goes.
+    class DeliveryScope {
+    public:
+        explicit DeliveryScope(TriggerTracker& tracker) : tracker_(tracker) { ++tracker_.delivering_; }
+        ~DeliveryScope() {
+            if (--tracker_.delivering_ == 0) tracker_.retired_.clear();
+        }
+        DeliveryScope(const DeliveryScope&) = delete;
+        DeliveryScope& operator=(const DeliveryScope&) = delete;
+
+    private:
+        TriggerTracker& tracker_;
     };
 
     static Key KeyOf(const Pair& pair);
@@ -60,6 +82,11 @@ private:
     /// Whether the delivery's colliders live and, with `live`, its pair is still inside; the pair's
     /// entry is looked up again only when pairs were removed since the last look.
     bool StillDue(Delivery& delivery);
+    /// The behaviours on the collider's object that take trigger messages, their list made anew when the
+    /// object's components changed since it was last made.
+    const std::vector<ColliderProxy::Receiver>& ReceiversOf(Collider& collider);
+    /// Keeps blocks until the outermost delivery ends; the list is left empty.
+    void Retire(std::vector<std::shared_ptr<LifeBlock>>& blocks);
 
     std::vector<Contact> inside_;  // by key
     uint64_t removals_ = 0;        // bumped whenever pairs leave inside_ between updates
@@ -67,7 +94,9 @@ private:
     std::vector<Contact> ended_;
     std::vector<Key> keys_;
     // Receivers of the messages being sent; a handler's own messages stack above its sender's.
-    std::vector<std::shared_ptr<LifeBlock>> receivers_;
+    std::vector<ColliderProxy::Receiver> receivers_;
+    int delivering_ = 0;
+    std::vector<std::shared_ptr<LifeBlock>> retired_;
 };
 
 }  // namespace engine

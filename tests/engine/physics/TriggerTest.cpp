@@ -329,3 +329,54 @@ TEST(TriggerZone, RidingTriggerFollowsChangesBetweenItAndItsBody) {
         EXPECT_EQ(wallLog->lines, (std::vector<std::string>{"enter sensor", "stay sensor"}));
     }
 }
+
+/// Adds a StayCounter to its own object at the first OnTriggerStay it gets.
+class AddsCounterOnStay : public engine::Behaviour {
+public:
+    StayCounter* added = nullptr;
+    void OnTriggerStay(Collider&) override {
+        if (!added) added = gameObject()->AddComponent<StayCounter>();
+    }
+};
+
+// Messages reach the behaviours the object has when each message is sent, however its components
+// changed since the last one.
+TEST(TriggerZone, MessagesFollowTheComponentsOfTheObject) {
+    struct Case {
+        const char* name;
+        std::function<StayCounter*(ZoneScene&)> change;  // the counter that should hear the next stays
+    };
+    const Case cases[] = {
+        {"a receiver added", [](ZoneScene& s) { return s.zone->AddComponent<StayCounter>(); }},
+        {"one receiver destroyed and another added in the same frame",
+         [](ZoneScene& s) {
+             engine::Destroy(s.zoneLog);
+             s.Steps(1);  // the log goes at the end of this frame
+             return s.zone->AddComponent<StayCounter>();
+         }},
+        {"every component but the collider destroyed, then a receiver added",
+         [](ZoneScene& s) {
+             for (const auto& c : s.zone->components())
+                 if (c.get() != s.zoneCollider && c.get() != s.zone->transform()) engine::Destroy(c.get());
+             s.Steps(1);
+             return s.zone->AddComponent<StayCounter>();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZoneScene s;
+        s.EnterZone();
+        StayCounter* counter = c.change(s);
+        s.Steps(3);
+        EXPECT_EQ(counter->stays, 3);
+    }
+    // A behaviour added by a handler hears the messages after the one being sent.
+    ZoneScene s;
+    s.EnterZone();
+    auto* adder = s.zone->AddComponent<AddsCounterOnStay>();
+    s.Steps(1);
+    ASSERT_NE(adder->added, nullptr);
+    EXPECT_EQ(adder->added->stays, 0);
+    s.Steps(2);
+    EXPECT_EQ(adder->added->stays, 2);
+}
