@@ -82,9 +82,10 @@ void TriggerTracker::Retire(std::vector<std::shared_ptr<LifeBlock>>& blocks) {
 const std::vector<ColliderProxy::Receiver>& TriggerTracker::ReceiversOf(Collider& collider) {
     ColliderProxy& p = collider.proxy_;
     const auto& components = collider.gameObject()->components();
-    bool same = components.size() == p.seenComponents.size();
-    for (size_t i = 0; same && i < components.size(); ++i) same = components[i]->Life().get() == p.seenComponents[i].get();
-    if (same) return p.receivers;
+    // An object's components are only ever appended or erased. So the list is the one last seen when it
+    // is as long and ends with the same block: one added since would end it (with a block of its own,
+    // as the seen ones are all held), and one erased without any added would shorten it.
+    if (components.size() == p.seenComponents.size() && components.back()->Life() == p.seenComponents.back()) return p.receivers;
     Retire(p.seenComponents);
     p.receivers.clear();
     for (const auto& c : components) {
@@ -117,8 +118,7 @@ void TriggerTracker::SendTo(Delivery& delivery, uint8_t side, Collider& target, 
     // The receivers as the message finds them, copied: handlers may change the object's components, and
     // their own messages push onto the same buffer (so indices, not iterators).
     const size_t base = receivers_.size();
-    const std::vector<ColliderProxy::Receiver>& receivers = ReceiversOf(target);
-    receivers_.insert(receivers_.end(), receivers.begin(), receivers.end());
+    for (const ColliderProxy::Receiver& receiver : ReceiversOf(target)) receivers_.push_back(receiver);
     const size_t end = receivers_.size();
     for (size_t i = base; i < end && StillDue(delivery); ++i) {
         // A receiver destroyed meanwhile is skipped; its block is kept by the target's list or retired_.
