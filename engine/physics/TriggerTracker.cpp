@@ -115,17 +115,23 @@ bool TriggerTracker::StillDue(Delivery& delivery) {
 void TriggerTracker::SendTo(Delivery& delivery, uint8_t side, Collider& target, Collider& other, Message message) {
     if (!StillDue(delivery)) return;
     if (delivery.live) delivery.contact->entered |= side;
+    const std::vector<ColliderProxy::Receiver>& receivers = ReceiversOf(target);
+    if (receivers.size() <= 1) {  // most objects have one receiver or none: nothing to copy
+        if (!receivers.empty()) Call(receivers.front(), message, other);
+        return;
+    }
     // The receivers as the message finds them, copied: handlers may change the object's components, and
     // their own messages push onto the same buffer (so indices, not iterators).
     const size_t base = receivers_.size();
-    for (const ColliderProxy::Receiver& receiver : ReceiversOf(target)) receivers_.push_back(receiver);
+    receivers_.insert(receivers_.end(), receivers.begin(), receivers.end());
     const size_t end = receivers_.size();
-    for (size_t i = base; i < end && StillDue(delivery); ++i) {
-        // A receiver destroyed meanwhile is skipped; its block is kept by the target's list or retired_.
-        const ColliderProxy::Receiver receiver = receivers_[i];
-        if (receiver.life->target) (receiver.behaviour->*message)(other);
-    }
+    for (size_t i = base; i < end && (i == base || StillDue(delivery)); ++i) Call(receivers_[i], message, other);
     receivers_.resize(base);
+}
+
+void TriggerTracker::Call(ColliderProxy::Receiver receiver, Message message, Collider& other) {
+    // A receiver destroyed meanwhile is skipped; its block is kept by the target's list or retired_.
+    if (receiver.life->target) (receiver.behaviour->*message)(other);
 }
 
 }  // namespace engine

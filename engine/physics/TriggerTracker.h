@@ -79,6 +79,7 @@ private:
     /// pair is still inside, and each side is noted there as entered before its handlers run.
     void Send(const Pair& pair, Message message, const Key* live, uint8_t sides, Contact* contact);
     void SendTo(Delivery& delivery, uint8_t side, Collider& target, Collider& other, Message message);
+    static void Call(ColliderProxy::Receiver receiver, Message message, Collider& other);
     /// Whether the delivery's colliders live and, with `live`, its pair is still inside; the pair's
     /// entry is looked up again only when pairs were removed since the last look.
     bool StillDue(Delivery& delivery);
