@@ -34,9 +34,6 @@ struct BodyProxy {
     Quaternion builtRotation{1, 0, 0, 0};
     uint64_t poseStamp = ~uint64_t{0};   // pose stamp of the transform when we last wrote or read it
     int depth = 0;                        // in the hierarchy: parents are written back first
-    // Broadphase proxies near the triggers it carries, gathered once per trigger step for all of them.
-    std::vector<const void*> triggerCandidates;  // btDbvtProxy
-    uint64_t candidatesStep = 0;
 
     // Waiting for the next step.
     Vector3 acceleration{0, 0, 0};    // Force / mass + Acceleration

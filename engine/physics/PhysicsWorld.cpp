@@ -212,17 +212,16 @@ public:
         broadphase.aabbTest(min, max, *this);
     }
 
-    /// As Run over the broadphases the candidates were gathered from, when they hold every proxy whose
-    /// box may meet the tested shape's: each is taken exactly when its box meets the shape's, as the
-    /// broadphase would.
-    void RunOn(const std::vector<const void*>& candidates) {
-        btVector3 min, max;
-        Bounds(min, max);
-        const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
-        for (const void* candidate : candidates) {
-            const auto* proxy = static_cast<const btDbvtProxy*>(candidate);
-            if (Intersect(proxy->leaf->volume, bounds)) process(proxy);
+    /// As Run would take a proxy of the broadphase: when its box meets the tested shape's. For candidates
+    /// found some other way that holds every proxy Run would take.
+    void TakeIfNear(const btBroadphaseProxy& proxy) {
+        if (!boundsKnown_) {
+            btVector3 min, max;
+            Bounds(min, max);
+            bounds_ = btDbvtVolume::FromMM(min, max);
+            boundsKnown_ = true;
         }
+        if (Intersect(static_cast<const btDbvtProxy&>(proxy).leaf->volume, bounds_)) process(&proxy);
     }
 
     /// The tested shape's box, with the touching distance around it.
@@ -325,16 +324,8 @@ private:
     uint64_t step_ = 0;
     btVector3 knownMin_, knownMax_;
     bool boxKnown_ = false;
-};
-
-/// Collects the broadphase proxies whose boxes meet a box.
-struct ProxyCollector : btBroadphaseAabbCallback {
-    explicit ProxyCollector(std::vector<const void*>& out) : proxies(out) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        proxies.push_back(proxy);
-        return true;
-    }
-    std::vector<const void*>& proxies;
+    btDbvtVolume bounds_;
+    bool boundsKnown_ = false;
 };
 
 /// Collects every collider hit along a ray.
@@ -905,35 +896,6 @@ bool PhysicsWorld::SameAsLastStep(Collider& collider, const btTransform& frame, 
     return p.unmoved;
 }
 
-const std::vector<const void*>& PhysicsWorld::TriggerCandidates(Rigidbody& body) {
-    BodyProxy& p = body.proxy_;
-    if (p.candidatesStep == triggerStep_) return p.triggerCandidates;
-    p.candidatesStep = triggerStep_;
-    p.triggerCandidates.clear();
-    // One query with the box around all the body's triggers instead of one per trigger: a raft's
-    // triggers lie side by side, so their own boxes pick their candidates from nearly the same few.
-    btVector3 min(0, 0, 0), max(0, 0, 0);
-    bool any = false;
-    for (const Collider* rider : p.riders) {
-        const ColliderProxy& r = rider->proxy_;
-        if (r.role != ColliderRole::Trigger || !r.object) continue;
-        const TriggerBox& box = triggerBoxes_[r.triggerIndex];
-        if (!any) {
-            min = box.min;
-            max = box.max;
-            any = true;
-        } else {
-            min.setMin(box.min);
-            max.setMax(box.max);
-        }
-    }
-    if (!any) return p.triggerCandidates;
-    const btVector3 slack(kTouchDistance, kTouchDistance, kTouchDistance);
-    ProxyCollector collect(p.triggerCandidates);
-    broadphase_->aabbTest(min - slack, max + slack, collect);
-    return p.triggerCandidates;
-}
-
 void PhysicsWorld::FindTriggerPairs() {
     ++triggerStep_;
     pairs_.clear();
@@ -941,6 +903,7 @@ void PhysicsWorld::FindTriggerPairs() {
     triggerSweep_.Clear();
     triggerBoxes_.resize(triggers_.size());
     const btVector3 grow(kSweepSlack, kSweepSlack, kSweepSlack);
+    bool anyRider = false;
     for (uint32_t index = 0; index < triggers_.size(); ++index) {
         ColliderProxy& p = triggers_[index]->proxy_;
         p.triggerIndex = index;
@@ -948,8 +911,27 @@ void PhysicsWorld::FindTriggerPairs() {
         p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), box.min, box.max);
         // Two triggers of one body make no pair, nor do two static triggers: the body is the group.
         triggerSweep_.Add(bt::ToVector3(box.min - grow), bt::ToVector3(box.max + grow), reinterpret_cast<uintptr_t>(p.body));
+        anyRider = anyRider || p.body;
+    }
+    // Triggers riding bodies find what is solid near them in the same sweep: after the triggers come the
+    // simulation's objects, with the boxes its broadphase holds for them (a body in its own group, so that
+    // its triggers skip it at once). Static triggers ask the broadphase itself.
+    solidProxies_.clear();
+    if (anyRider) {
+        const auto addSolid = [&](const btCollisionObject& object, const Rigidbody* body) {
+            const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+            if (!proxy) return;
+            const btDbvtVolume& volume = proxy->leaf->volume;
+            triggerSweep_.Add(bt::ToVector3(volume.Mins() - grow), bt::ToVector3(volume.Maxs() + grow), reinterpret_cast<uintptr_t>(body));
+            solidProxies_.push_back(proxy);
+        };
+        for (const Rigidbody* body : bodies_)
+            if (body->proxy_.inWorld) addSolid(*body->proxy_.body, body);
+        for (const Collider* c : standalone_)
+            if (c->proxy_.role == ColliderRole::Static) addSolid(*c->proxy_.object, nullptr);
     }
     triggerSweep_.Sweep();
+    const auto triggerCount = static_cast<uint32_t>(triggers_.size());
     for (uint32_t index = 0; index < triggers_.size(); ++index) {
         Collider* trigger = triggers_[index];
         ColliderProxy& p = trigger->proxy_;
@@ -962,14 +944,14 @@ void PhysicsWorld::FindTriggerPairs() {
         found.KnownBox(triggerBoxes_[index].min, triggerBoxes_[index].max);
         if (Rigidbody* own = p.body) found.SkipBody(own, own->proxy_.body.get());
         if (unmoved) found.Remember(&p.touching, triggerStep_);
-        if (Rigidbody* own = p.body) {
-            found.RunOn(TriggerCandidates(*own));
-        } else {
-            found.Run(*broadphase_);
-        }
+        if (!p.body) found.Run(*broadphase_);
         for (const uint32_t near : triggerSweep_.Near(index)) {
-            // Each pair of triggers is tested once, by the one created first, which gives the pair.
-            if (near > index) found.Consider(*triggers_[near]->proxy_.object);
+            if (near >= triggerCount) {
+                if (p.body) found.TakeIfNear(*static_cast<const btBroadphaseProxy*>(solidProxies_[near - triggerCount]));
+            } else if (near > index) {
+                // Each pair of triggers is tested once, by the one created first, which gives the pair.
+                found.Consider(*triggers_[near]->proxy_.object);
+            }
         }
         const std::vector<Collider*>& touching = found.Sorted();
         p.touching.clear();

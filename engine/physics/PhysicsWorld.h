@@ -137,9 +137,6 @@ private:
     void ApplyVelocityChanges(Rigidbody& body, float dt);
     void PullBodies();
     void FindTriggerPairs();
-    /// Every proxy of the simulation's broadphase whose box meets the box around the body's triggers, for
-    /// this trigger step.
-    const std::vector<const void*>& TriggerCandidates(Rigidbody& body);
     btCollisionWorld& CollisionWorldOf(ColliderRole role);
     /// The box around everything in both broadphases.
     void WorldBox(btVector3& min, btVector3& max) const;
@@ -180,7 +177,10 @@ private:
     uint64_t triggerStep_ = 0;
     std::vector<TriggerTracker::Pair> pairs_;  // kept from step to step, as are the buffers below
     std::vector<Collider*> found_;
-    BoxSweep triggerSweep_;  // trigger boxes, by index in triggers_: which triggers may meet which
+    // Trigger boxes, by index in triggers_, then (while a trigger rides a body) the simulation's objects:
+    // which triggers may meet which, and what solid each riding trigger may meet.
+    BoxSweep triggerSweep_;
+    std::vector<const void*> solidProxies_;  // btDbvtProxy of the sweep's boxes after the triggers
     struct TriggerBox;
     std::vector<TriggerBox> triggerBoxes_;  // this trigger step's boxes, by index in triggers_
     std::unique_ptr<btAlignedObjectArray<const btDbvtNode*>> partStack_;  // for walks of compound box trees
