@@ -906,7 +906,6 @@ void PhysicsWorld::FindTriggerPairs() {
     bool anyRider = false;
     for (uint32_t index = 0; index < triggers_.size(); ++index) {
         ColliderProxy& p = triggers_[index]->proxy_;
-        p.triggerIndex = index;
         TriggerBox& box = triggerBoxes_[index];
         p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), box.min, box.max);
         // Two triggers of one body make no pair, nor do two static triggers: the body is the group.
