@@ -61,15 +61,16 @@ struct ColliderProxy {
     std::vector<int64_t> touching;
     uint64_t touchingStep = 0;
 
-    // For trigger messages: the components of the collider's object as the last message found them
-    // (the shares keep their blocks, so a block seen here never stands for another component), and
-    // those whose type overrides a trigger message, in the object's order.
+    // For trigger messages: the behaviours of the collider's object whose type overrides a trigger
+    // message, in the object's order, as listed when the object had `seenCount` components, the last
+    // being `lastSeen` (held, so that its block never stands for another component).
     struct Receiver {
         LifeBlock* life;
         Behaviour* behaviour;
     };
-    std::vector<std::shared_ptr<LifeBlock>> seenComponents;
     std::vector<Receiver> receivers;
+    std::shared_ptr<LifeBlock> lastSeen;
+    size_t seenCount = 0;
 };
 
 }  // namespace engine

@@ -460,6 +460,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     collider.proxy_.seenStep = collider.proxy_.touchingStep = 0;  // coming in counts as moving
     InsertByCreation(colliders_, &collider);
     arrivals_.push_back(&collider);  // given its role at the next sync
+    tracker_.Prepare(collider);
 }
 
 void PhysicsWorld::BodyActivationChanged() { restructurePending_ = true; }

@@ -58,8 +58,10 @@ void TriggerTracker::Update(const std::vector<Pair>& current) {
 
 void TriggerTracker::Remove(Collider& collider) {
     const DeliveryScope scope(*this);
-    // The collider may be deleted right after it leaves, even while messages to it are on their way.
+    // The collider and its receivers may be deleted right after it leaves, even while messages to them
+    // are on their way: their blocks are kept until the deliveries end.
     retired_.push_back(collider.Life());
+    for (const ColliderProxy::Receiver& receiver : ReceiversOf(collider)) retired_.push_back(receiver.behaviour->Life());
     const int64_t id = collider.GetInstanceID();
     ++removals_;
     std::vector<Contact> ended;
@@ -70,29 +72,28 @@ void TriggerTracker::Remove(Collider& collider) {
     });
     for (const Contact& contact : ended) Send(contact.pair, &Behaviour::OnTriggerExit, nullptr, contact.entered, nullptr);
     ColliderProxy& p = collider.proxy_;
-    Retire(p.seenComponents);
     p.receivers.clear();
+    p.lastSeen.reset();
+    p.seenCount = 0;
 }
 
-void TriggerTracker::Retire(std::vector<std::shared_ptr<LifeBlock>>& blocks) {
-    for (std::shared_ptr<LifeBlock>& block : blocks) retired_.push_back(std::move(block));
-    blocks.clear();
-}
+void TriggerTracker::Prepare(Collider& collider) { ReceiversOf(collider); }
 
 const std::vector<ColliderProxy::Receiver>& TriggerTracker::ReceiversOf(Collider& collider) {
     ColliderProxy& p = collider.proxy_;
     const auto& components = collider.gameObject()->components();
-    // An object's components are only ever appended or erased. So the list is the one last seen when it
-    // is as long and ends with the same block: one added since would end it (with a block of its own,
-    // as the seen ones are all held), and one erased without any added would shorten it.
-    if (components.size() == p.seenComponents.size() && components.back()->Life() == p.seenComponents.back()) return p.receivers;
-    Retire(p.seenComponents);
+    // An object's components are only ever appended or erased. So they are the ones listed when they
+    // are as many and end with the same block: one added since would end them (with a block of its own,
+    // as the last one listed is held), and one erased without any added would make them fewer. Those
+    // listed are then all alive.
+    if (components.size() == p.seenCount && components.back()->Life() == p.lastSeen) return p.receivers;
     p.receivers.clear();
     for (const auto& c : components) {
-        p.seenComponents.push_back(c->Life());
         // Only behaviours whose type overrides a trigger message get one.
         if (Behaviour* b = c->AsBehaviour(); b && (b->stepMask() & StepTrigger)) p.receivers.push_back({c->Life().get(), b});
     }
+    p.lastSeen = components.back()->Life();
+    p.seenCount = components.size();
     return p.receivers;
 }
 
@@ -130,7 +131,7 @@ void TriggerTracker::SendTo(Delivery& delivery, uint8_t side, Collider& target, 
 }
 
 void TriggerTracker::Call(ColliderProxy::Receiver receiver, Message message, Collider& other) {
-    // A receiver destroyed meanwhile is skipped; its block is kept by the target's list or retired_.
+    // A receiver destroyed meanwhile is skipped: its block lives on in retired_ (see Remove).
     if (receiver.life->target) (receiver.behaviour->*message)(other);
 }
 

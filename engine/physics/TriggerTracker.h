@@ -20,7 +20,7 @@ struct LifeBlock;
 /// and the walk goes on over the pairs still inside.
 /// Its buffers are kept from step to step, so a step whose pairs do not change allocates nothing.
 /// Each collider keeps the list of its object's behaviours that take trigger messages, checked against
-/// the object's components at every message (a cheap comparison of their life blocks) instead of being
+/// the object's components at every message (their number and last life block) instead of being
 /// gathered anew. Nothing a message on its way refers to is freed before the outermost delivery ends.
 class TriggerTracker {
 public:
@@ -35,6 +35,9 @@ public:
     /// Sends OnTriggerExit for every pair the collider is in and forgets them: it leaves the simulation.
     /// It must be called before a collider that took part is deleted.
     void Remove(Collider& collider);
+    /// Makes the collider's list of receivers now (it joins the simulation), so that its first messages
+    /// find it made.
+    void Prepare(Collider& collider);
 
 private:
     using Key = std::pair<int64_t, int64_t>;
@@ -48,8 +51,8 @@ private:
 
     using Message = void (Behaviour::*)(Collider&);
     /// One pair's message on its way; it holds its own copy of the pair, whose entry may go meanwhile.
-    /// The colliders' blocks outlive the delivery: a collider leaving hands a share of its block over
-    /// to `retired_` (see Remove).
+    /// The colliders' blocks outlive the delivery: a collider leaving hands shares of its block and its
+    /// receivers' over to `retired_` (see Remove).
     struct Delivery {
         Pair pair;
         const LifeBlock* a;
@@ -58,7 +61,7 @@ private:
         Contact* contact;  // with `live`: its entry inside, as of `removals`
         uint64_t removals;
     };
-    /// Counts the deliveries under way; when the outermost ends, what was retired meanwhile goes.
+    /// Counts the deliveries under way; when the outermost ends, the blocks kept meanwhile go.
     class DeliveryScope {
     public:
         explicit DeliveryScope(TriggerTracker& tracker) : tracker_(tracker) { ++tracker_.delivering_; }
@@ -86,8 +89,6 @@ private:
     /// The behaviours on the collider's object that take trigger messages, their list made anew when the
     /// object's components changed since it was last made.
     const std::vector<ColliderProxy::Receiver>& ReceiversOf(Collider& collider);
-    /// Keeps blocks until the outermost delivery ends; the list is left empty.
-    void Retire(std::vector<std::shared_ptr<LifeBlock>>& blocks);
 
     std::vector<Contact> inside_;  // by key
     uint64_t removals_ = 0;        // bumped whenever pairs leave inside_ between updates

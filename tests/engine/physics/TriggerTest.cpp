@@ -380,3 +380,16 @@ TEST(TriggerZone, MessagesFollowTheComponentsOfTheObject) {
     s.Steps(2);
     EXPECT_EQ(adder->added->stays, 2);
 }
+
+// A handler may even unload the scene at once: every collider and receiver goes in the middle of the
+// step's messages, and nothing freed is touched (the sanitizer build watches this).
+TEST(TriggerZone, AHandlerUnloadingTheSceneEndsTheMessages) {
+    CrowdedZone z;
+    auto* unload = z.zone->AddComponent<ActOnEnter>();
+    unload->other = "ball2";
+    unload->act = [&z] { z.eng.LoadScene("Basic"); };
+    z.eng.Step(0.02f);
+    EXPECT_TRUE(z.Lines().empty());
+    z.eng.Step(0.02f);
+    EXPECT_EQ(z.eng.world().activeScene().name(), "Basic");
+}
