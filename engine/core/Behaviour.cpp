@@ -9,7 +9,8 @@ namespace engine {
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    World& world = EngineContext::Current().world();
+    World& world = gameObject()->world();
+    world.UpdateStepping(*this);
     if (!world.building()) world.Refresh(*this);
 }
 

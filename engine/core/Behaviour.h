@@ -78,6 +78,7 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable sent and OnDisable not yet
+    bool stepping_ = false;        // started, enabled and active in hierarchy: in the world's step lists
     unsigned stepMask_ = 0;
 };
 

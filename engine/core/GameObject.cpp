@@ -8,7 +8,8 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name, Scene* scene) : world_(world), name_(std::move(name)), scene_(scene) {}
+GameObject::GameObject(World& world, std::string name, Scene* scene)
+    : world_(world), name_(std::move(name)), activeInHierarchy_(scene && scene->live()), scene_(scene) {}
 
 GameObject::~GameObject() = default;
 
@@ -65,18 +66,19 @@ Scene* GameObject::scene() const {
     return root->scene_;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent()) {
-        const GameObject* o = t->gameObject();
-        if (!o->activeSelf_) return false;
-        if (!t->parent()) return o->scene_ && o->scene_->live();
-    }
-    return false;
+void GameObject::UpdateActiveInHierarchy() {
+    const Transform* parent = transform_->parent();
+    const bool active = activeSelf_ && (parent ? parent->gameObject()->activeInHierarchy_ : scene_ && scene_->live());
+    if (active == activeInHierarchy_) return;  // then nothing below changes either
+    activeInHierarchy_ = active;
+    world_.ActiveInHierarchyChanged(*this);
+    for (Transform* child : transform_->children()) child->gameObject()->UpdateActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    UpdateActiveInHierarchy();
     if (!world_.building()) world_.Refresh(*this);
 }
 

@@ -39,7 +39,9 @@ public:
     void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    /// Active itself, every ancestor active, and in a live scene. Kept up to date at every change of
+    /// those, so reading it costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
 
     Transform* transform() const { return transform_; }
@@ -68,12 +70,16 @@ private:
     GameObject(World& world, std::string name, Scene* scene);
     Component* Attach(std::unique_ptr<Component> component, int executionOrder, unsigned stepMask);
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool first) const;
+    /// Recomputes activeInHierarchy from the parent (or the scene) after one of them or activeSelf
+    /// changed, and where it changed, down the subtree.
+    void UpdateActiveInHierarchy();
 
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
     bool dontDestroyOnLoad_ = false;
     Scene* scene_ = nullptr;

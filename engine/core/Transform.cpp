@@ -171,6 +171,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (newParent) {
         newParent->children_.push_back(this);
+        object.UpdateActiveInHierarchy();
     } else {
         world.MoveToRoot(object, *scene);
     }

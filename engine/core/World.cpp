@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +39,7 @@ void World::MoveToRoot(GameObject& object, Scene& scene) {
     RemoveRoot(object);
     object.scene_ = &scene;
     scene.roots_.push_back(&object);
+    object.UpdateActiveInHierarchy();
 }
 
 void World::RemoveRoot(GameObject& object) {
@@ -53,12 +55,9 @@ void World::RegisterComponent(Component& c, int executionOrder, unsigned stepMas
     if (!scene || !scene->live()) return;  // templates never wake or step
     if (auto* b = c.AsBehaviour()) {
         b->stepMask_ = stepMask;
-        const StepEntry e{b, b->Life(), executionOrder, c.serial_};
-        if (stepMask & StepUpdate) Insert(update_, e);
-        if (stepMask & StepLateUpdate) Insert(lateUpdate_, e);
-        if (stepMask & StepFixedUpdate) Insert(fixedUpdate_, e);
-        // Pure data behaviours (renderers, colliders, texts) never wait for a Start.
-        if (stepMask) pendingStart_.push_back(e);
+        // Pure data behaviours (renderers, colliders, texts) never wait for a Start. The others join
+        // their step lists once started.
+        if (stepMask) pendingStart_.push_back({b, b->Life(), KeyOf(c)});
     }
     if (!building() && object.activeInHierarchy()) {
         const auto one = componentLists_.Borrow();
@@ -67,15 +66,32 @@ void World::RegisterComponent(Component& c, int executionOrder, unsigned stepMas
     }
 }
 
-void World::Insert(StepList& list, const StepEntry& e) {
-    if (walking_) {
-        list.pending.push_back(e);
-        return;
+StepList::Key World::KeyOf(const Component& c) { return {c.executionOrder_, c.serial_}; }
+
+void World::UpdateStepping(Behaviour& b) {
+    const bool wanted = b.started_ && b.enabled_ && b.gameObject()->activeInHierarchy();
+    if (wanted != b.stepping_) SetStepping(b, wanted);
+}
+
+void World::SetStepping(Behaviour& b, bool stepping) {
+    b.stepping_ = stepping;
+    const StepList::Key key = KeyOf(b);
+    for (auto [bit, list] : {std::pair{StepUpdate, &update_}, {StepLateUpdate, &lateUpdate_}, {StepFixedUpdate, &fixedUpdate_}}) {
+        if (!(b.stepMask_ & bit)) continue;
+        if (stepping)
+            list->Join(b, key);
+        else
+            list->Leave(b, key);
     }
-    auto at = std::upper_bound(list.entries.begin(), list.entries.end(), e, [](const StepEntry& a, const StepEntry& b) {
-        return a.order != b.order ? a.order < b.order : a.serial < b.serial;
-    });
-    list.entries.insert(at, e);
+}
+
+void World::ActiveInHierarchyChanged(GameObject& object) {
+    for (const auto& c : object.components_)
+        if (Behaviour* b = c->AsBehaviour()) UpdateStepping(*b);
+}
+
+void World::StopStepping(Component& c) {
+    if (Behaviour* b = c.AsBehaviour(); b && b->stepping_) SetStepping(*b, false);
 }
 
 void World::EndBuild(std::span<GameObject* const> roots) {
@@ -157,14 +173,12 @@ void World::Refresh(GameObject& root) {
 
 void World::RunStarts() {
     // Starts may register new components: they wait in pendingStart_ for the next frame.
-    std::vector<StepEntry>& batch = startBatch_;
-    std::vector<StepEntry>& waiting = startWaiting_;
+    std::vector<StartEntry>& batch = startBatch_;
+    std::vector<StartEntry>& waiting = startWaiting_;
     batch.swap(pendingStart_);
-    const auto byOrder = [](const StepEntry& a, const StepEntry& b) {
-        return a.order != b.order ? a.order < b.order : a.serial < b.serial;
-    };
+    const auto byOrder = [](const StartEntry& a, const StartEntry& b) { return a.key < b.key; };
     if (!std::is_sorted(batch.begin(), batch.end(), byOrder)) std::stable_sort(batch.begin(), batch.end(), byOrder);
-    for (const StepEntry& e : batch) {
+    for (const StartEntry& e : batch) {
         if (!e.life->target || e.behaviour->destroyPending_) continue;  // destroyed before its first frame
         Behaviour& b = *e.behaviour;
         if (!b.awoken_ || !b.isActiveAndEnabled()) {
@@ -172,6 +186,7 @@ void World::RunStarts() {
             continue;
         }
         b.started_ = true;
+        UpdateStepping(b);
         b.Start();
     }
     pendingStart_.insert(pendingStart_.begin(), waiting.begin(), waiting.end());
@@ -179,29 +194,9 @@ void World::RunStarts() {
     waiting.clear();
 }
 
-void World::Walk(StepList& list, void (Behaviour::*method)()) {
-    walking_ = true;
-    bool sawDead = false;
-    const size_t count = list.entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        const StepEntry& e = list.entries[i];
-        if (!e.life->target) {
-            sawDead = true;
-            continue;
-        }
-        Behaviour& b = *e.behaviour;
-        if (b.started_ && b.enabled_ && b.gameObject()->activeInHierarchy()) (b.*method)();
-    }
-    walking_ = false;
-    if (sawDead) std::erase_if(list.entries, [](const StepEntry& e) { return !e.life->target; });
-    walkPending_.swap(list.pending);
-    for (const StepEntry& e : walkPending_) Insert(list, e);
-    walkPending_.clear();
-}
-
-void World::RunFixedUpdate() { Walk(fixedUpdate_, &Behaviour::FixedUpdate); }
-void World::RunUpdate() { Walk(update_, &Behaviour::Update); }
-void World::RunLateUpdate() { Walk(lateUpdate_, &Behaviour::LateUpdate); }
+void World::RunFixedUpdate() { fixedUpdate_.Walk([](Behaviour& b) { b.FixedUpdate(); }); }
+void World::RunUpdate() { update_.Walk([](Behaviour& b) { b.Update(); }); }
+void World::RunLateUpdate() { lateUpdate_.Walk([](Behaviour& b) { b.LateUpdate(); }); }
 
 void World::MarkPending(GameObject& object) {
     object.destroyPending_ = true;
@@ -263,7 +258,9 @@ void World::DestroyNow(Object& target) {
     if (!life->target) return;
     auto& list = c.gameObject()->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    StopStepping(c);
+    list.erase(it);
 }
 
 void World::DestroySubtree(GameObject& object) {
@@ -306,7 +303,10 @@ void World::DeleteObject(GameObject& object) {
     }
     objects_.pop_back();
     // Components go before the object so their references read as none during the rest of teardown.
-    while (!owned->components_.empty()) owned->components_.pop_back();
+    while (!owned->components_.empty()) {
+        StopStepping(*owned->components_.back());
+        owned->components_.pop_back();
+    }
 }
 
 void World::UnloadActiveScene(const std::string& nextName) {

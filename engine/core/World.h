@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScratchVectors.h"
+#include "engine/core/StepList.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -47,6 +48,11 @@ public:
     void Refresh(Behaviour& behaviour);
 
     void RegisterComponent(Component& c, int executionOrder, unsigned stepMask);
+    /// Puts the behaviour into the step lists of its methods, or takes it out, as it is now started,
+    /// enabled and active in hierarchy or not.
+    void UpdateStepping(Behaviour& behaviour);
+    /// Called by an object whose activeInHierarchy just changed (its subtree follows on its own).
+    void ActiveInHierarchyChanged(GameObject& object);
     void MoveToRoot(GameObject& object, Scene& scene);
     void RemoveRoot(GameObject& object);
 
@@ -90,16 +96,10 @@ public:
     void TakeTransformChanges(Visit&& visit);
 
 private:
-    struct StepEntry {
+    struct StartEntry {
         Behaviour* behaviour;
         std::shared_ptr<LifeBlock> life;
-        int order;
-        uint64_t serial;
-    };
-    struct StepList {
-        std::vector<StepEntry> entries;
-        std::vector<StepEntry> pending;  // registered while the list was being walked
-        bool dirty = false;
+        StepList::Key key;
     };
     struct DelayedDestroy {
         std::shared_ptr<LifeBlock> life;
@@ -110,8 +110,10 @@ private:
     void Wake(std::vector<Component*>& components);
     /// Sends OnEnable or OnDisable, with the registration hooks around them.
     void Notify(Behaviour& b, bool enabled);
-    void Walk(StepList& list, void (Behaviour::*method)());
-    void Insert(StepList& list, const StepEntry& e);
+    /// Takes the behaviour out of the step lists for good, before it is deleted.
+    void StopStepping(Component& component);
+    void SetStepping(Behaviour& behaviour, bool stepping);
+    static StepList::Key KeyOf(const Component& c);
     void MarkPending(GameObject& object);
     void DestroyNow(Object& target);
     void DestroySubtree(GameObject& object);
@@ -123,17 +125,16 @@ private:
     Scene persistent_{"DontDestroyOnLoad", Scene::Kind::Persistent};
     Scene templates_{"Templates", Scene::Kind::Templates};
     StepList update_, lateUpdate_, fixedUpdate_;
-    std::vector<StepEntry> pendingStart_;
+    std::vector<StartEntry> pendingStart_;
     // Working lists of waking, refreshing and destroying (handlers they call may need their own), and of
     // the step lists, kept so that objects coming, going and switching on and off allocate nothing.
     ScratchVectors<Component*> componentLists_;
     ScratchVectors<std::shared_ptr<LifeBlock>> lifeLists_;
     ScratchVectors<GameObject*> objectLists_;
     ScratchVectors<Transform*> transformLists_;
-    std::vector<StepEntry> startBatch_, startWaiting_, walkPending_;
+    std::vector<StartEntry> startBatch_, startWaiting_;
     std::vector<std::shared_ptr<LifeBlock>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroy_;
-    bool walking_ = false;
     int buildDepth_ = 0;
     uint64_t nextSerial_ = 1;
     uint64_t transformEpoch_ = 0;

@@ -85,8 +85,8 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     eng.Step(0.01f);
     EXPECT_EQ(journal(), (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
     journal().clear();
-    eng.Step(0.01f);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
+    eng.Step(0.01f);  // the accumulator reaches the fixed step: the new component takes it too
+    EXPECT_EQ(journal(), (std::vector<std::string>{"late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"}));
 }
 
 TEST(Lifecycle, FixedStepsFollowTheAccumulator) {
