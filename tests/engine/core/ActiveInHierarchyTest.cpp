@@ -49,7 +49,7 @@ TEST(ActiveInHierarchy, FollowsEveryActivationReparentingAndSceneMoveAndSoDoTheS
     std::vector<GameObject*> objects;
     std::vector<Stepper*> steppers;
     for (int i = 0; i < 12; ++i) {
-        objects.push_back(GameObject::Create("o" + std::to_string(i)));
+        objects.push_back(GameObject::Create(std::string(1, static_cast<char>('a' + i))));
         steppers.push_back(objects.back()->AddComponent<Stepper>());
     }
     GameObject* dormant = world.CreateObject("dormant", &world.templateScene());  // never active
