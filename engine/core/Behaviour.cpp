@@ -6,6 +6,10 @@
 
 namespace engine {
 
+Behaviour::~Behaviour() {
+    if (scheduledEntries_ > 0 && EngineContext::IsInstalled()) EngineContext::Current().scheduler().OwnerGone();
+}
+
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

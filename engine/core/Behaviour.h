@@ -18,6 +18,7 @@ class Collider;
 /// only those are visited each frame.
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
     Behaviour* AsBehaviour() override { return this; }
     /// The StepBits of the methods this behaviour's type overrides.
     unsigned stepMask() const { return stepMask_; }
@@ -73,12 +74,14 @@ protected:
 
 private:
     friend class World;
+    friend class Scheduler;
     void InvokeCall(const std::string& name, std::function<void()> call, float delay, float rate);
 
     bool enabled_ = true;
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable sent and OnDisable not yet
     bool stepping_ = false;        // started, enabled and active in hierarchy: in the world's step lists
+    uint32_t scheduledEntries_ = 0;  // the scheduler's entries that this behaviour owns
     unsigned stepMask_ = 0;
 };
 

@@ -1,17 +1,15 @@
 #pragma once
 #include <functional>
+#include <utility>
 
 #include "engine/core/Routine.h"
 
 namespace engine {
 
-/// A routine that runs `action` at once and then every `seconds` of game time, until stopped or until
-/// its owner dies.
+/// A routine that runs `action` at once and then every `seconds` of game time (counted from each run),
+/// until stopped or until its owner dies. The scheduler runs it as a timed call: no coroutine frame.
 inline Routine RepeatEvery(float seconds, std::function<void()> action) {
-    for (;;) {
-        action();
-        co_await WaitForSeconds{seconds};
-    }
+    return Routine::Repeating(seconds, std::move(action));
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@ namespace engine {
 /// A routine that resumes across frames: a C++20 coroutine started with Behaviour::StartCoroutine.
 /// Inside it, `co_await NextFrame{}`, `co_await WaitForSeconds{s}` (scaled game time) or
 /// `co_await WaitUntil{predicate}` suspend it until the scheduler resumes it.
+///
+/// A routine that only calls one action and waits a fixed time, over and over, is better made with
+/// Repeating: the scheduler runs it as a timed call, without a coroutine frame or a resumption.
 class Routine {
 public:
     /// What the suspended routine waits for.
@@ -34,17 +37,34 @@ public:
     };
     using Handle = std::coroutine_handle<promise_type>;
 
+    /// Calls `action` at once and then every time `seconds` of game time have passed since it last
+    /// ran, as the coroutine `for (;;) { action(); co_await WaitForSeconds{seconds}; }` would.
+    struct Repeat {
+        float seconds = 0;
+        std::function<void()> action;
+    };
+
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}
-    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    static Routine Repeating(float seconds, std::function<void()> action) {
+        Routine r;
+        r.repeat_ = {seconds, std::move(action)};
+        return r;
+    }
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})), repeat_(std::move(o.repeat_)) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
             Reset();
             handle_ = std::exchange(o.handle_, {});
+            repeat_ = std::move(o.repeat_);
         }
         return *this;
     }
     ~Routine() { Reset(); }
+
+    /// Whether this is a Repeating routine; the scheduler takes its Repeat instead of resuming it.
+    bool repeats() const { return static_cast<bool>(repeat_.action); }
+    Repeat TakeRepeat() { return std::exchange(repeat_, {}); }
 
     bool done() const { return !handle_ || handle_.done(); }
     const Wait& wait() const { return handle_.promise().wait; }
@@ -58,8 +78,10 @@ private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
+        repeat_ = {};
     }
     Handle handle_;
+    Repeat repeat_;
 };
 
 namespace detail {

@@ -17,12 +17,13 @@ Scheduler::Entry& Scheduler::NewEntry(Behaviour& owner, const std::string& name)
     }
     e->owner = owner.Life();
     e->ownerPtr = &owner;
+    ++owner.scheduledEntries_;
     e->name = name;  // into the capacity the entry's last name left
     e->due = 0;
     e->readyFrame = 0;
     e->serial = nextSerial_++;
     e->rate = -1;
-    e->isRoutine = false;
+    e->kind = Entry::Kind::Call;
     e->cancelled = false;
     e->queued = false;
     return *entries_.emplace_back(std::move(e));
@@ -38,12 +39,13 @@ void Scheduler::Invoke(Behaviour& owner, const std::string& name, std::function<
 }
 
 bool Scheduler::Matches(const Entry& e, const Behaviour& owner, const std::string* name, bool routine) const {
-    return !e.cancelled && e.isRoutine == routine && e.ownerPtr == &owner && e.owner->target && (!name || e.name == *name);
+    return !e.cancelled && (e.kind != Entry::Kind::Call) == routine && e.ownerPtr == &owner && e.owner->target &&
+           (!name || e.name == *name);
 }
 
 void Scheduler::CancelInvoke(const Behaviour& owner, const std::string* name) {
     for (auto& e : entries_)
-        if (Matches(*e, owner, name, false)) e->cancelled = true;
+        if (Matches(*e, owner, name, false)) End(*e);
 }
 
 bool Scheduler::IsInvoking(const Behaviour& owner, const std::string* name) const {
@@ -52,51 +54,74 @@ bool Scheduler::IsInvoking(const Behaviour& owner, const std::string* name) cons
 
 void Scheduler::StartCoroutine(Behaviour& owner, const std::string& name, Routine routine) {
     Entry& entry = NewEntry(owner, name);
-    entry.isRoutine = true;
-    entry.routine = std::move(routine);
     // Runs to the first wait at once; the entry may be cancelled meanwhile (StopCoroutine from inside).
-    entry.routine.Resume();
-    if (entry.cancelled) return;
-    Reschedule(entry);
-    if (!entry.cancelled) Enqueue(entry);
+    if (routine.repeats()) {
+        Routine::Repeat repeat = routine.TakeRepeat();
+        entry.kind = Entry::Kind::Repeat;
+        entry.rate = repeat.seconds;
+        entry.call = std::move(repeat.action);
+        entry.call();
+        if (entry.cancelled) return;
+        WaitFromNow(entry, entry.rate);
+    } else {
+        entry.kind = Entry::Kind::Routine;
+        entry.routine = std::move(routine);
+        entry.routine.Resume();
+        if (entry.cancelled) return;
+        Reschedule(entry);
+        if (entry.cancelled) return;
+    }
+    Enqueue(entry);
 }
 
 void Scheduler::StopCoroutine(const Behaviour& owner, const std::string* name) {
     for (auto& e : entries_)
-        if (Matches(*e, owner, name, true)) e->cancelled = true;
+        if (Matches(*e, owner, name, true)) End(*e);
+}
+
+void Scheduler::End(Entry& e) {
+    e.cancelled = true;
+    ended_ = true;
 }
 
 void Scheduler::Reschedule(Entry& e) {
-    if (e.routine.done()) {
-        e.cancelled = true;
-        return;
-    }
+    if (e.routine.done()) return End(e);
     const Routine::Wait& w = e.routine.wait();
+    WaitFromNow(e, w.kind == Routine::Wait::Kind::Seconds ? w.seconds : 0.0f);
+}
+
+void Scheduler::WaitFromNow(Entry& e, float seconds) const {
     e.readyFrame = time_.frameCount + 1;
-    e.due = time_.time + (w.kind == Routine::Wait::Kind::Seconds ? std::max(0.0f, w.seconds) : 0.0f);
+    e.due = time_.time + std::max(0.0f, seconds);
 }
 
 bool Scheduler::Live(const Entry& e) { return !e.cancelled && e.owner->target; }
 
 bool Scheduler::Ready(const Entry& e, uint64_t lastSerial) const {
     if (e.serial >= lastSerial || e.readyFrame > time_.frameCount) return false;
-    if (e.isRoutine && e.routine.wait().kind == Routine::Wait::Kind::Until) return e.routine.wait().until();
+    if (e.kind == Entry::Kind::Routine && e.routine.wait().kind == Routine::Wait::Kind::Until) return e.routine.wait().until();
     return true;
 }
 
 void Scheduler::Run(Entry& e) {
-    if (e.isRoutine) {
-        e.routine.Resume();
-        if (!e.cancelled) Reschedule(e);
-        return;
+    switch (e.kind) {
+        case Entry::Kind::Routine:
+            e.routine.Resume();
+            if (!e.cancelled) Reschedule(e);
+            return;
+        case Entry::Kind::Repeat:
+            e.call();
+            if (!e.cancelled) WaitFromNow(e, e.rate);
+            return;
+        case Entry::Kind::Call:
+            if (e.rate >= 0) {
+                e.due += std::max(e.rate, 1e-6f);
+                e.readyFrame = time_.frameCount + 1;
+            } else {
+                End(e);
+            }
+            e.call();
     }
-    if (e.rate >= 0) {
-        e.due += std::max(e.rate, 1e-6f);
-        e.readyFrame = time_.frameCount + 1;
-    } else {
-        e.cancelled = true;
-    }
-    e.call();
 }
 
 void Scheduler::RunDue() {
@@ -120,11 +145,14 @@ void Scheduler::RunDue() {
 }
 
 void Scheduler::Compact() {
+    if (!ended_) return;
+    ended_ = false;
     // Finished entries let go of their owner, call and routine frame, and wait in the spares: a behaviour
     // that schedules something every frame does not reach the heap for it.
     for (std::unique_ptr<Entry>& e : entries_) {
         if (Live(*e)) continue;
         if (e->queued) Unqueue(*e);
+        if (e->owner->target) --e->ownerPtr->scheduledEntries_;
         e->owner.reset();
         e->call = nullptr;
         e->routine = Routine();

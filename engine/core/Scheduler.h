@@ -33,19 +33,23 @@ public:
     /// Runs every entry due now that was scheduled before this call began.
     void RunDue();
     size_t size() const { return entries_.size(); }
+    /// Called when a behaviour that owns entries is deleted: they end with it.
+    void OwnerGone() { ended_ = true; }
 
 private:
     struct Entry {
+        /// A delayed call (once or repeating), a coroutine, or a Repeating routine (a call at a rhythm).
+        enum class Kind : uint8_t { Call, Routine, Repeat };
         std::shared_ptr<LifeBlock> owner;
-        const Behaviour* ownerPtr = nullptr;
+        Behaviour* ownerPtr = nullptr;
         std::string name;
         double due = 0;
         int64_t readyFrame = 0;
         uint64_t serial = 0;
-        std::function<void()> call;  // delayed call
+        std::function<void()> call;  // a delayed call's or a Repeating routine's action
         float rate = -1;             // repeat interval; negative: once
-        Routine routine;             // or a routine
-        bool isRoutine = false;
+        Routine routine;             // a coroutine
+        Kind kind = Kind::Call;
         bool cancelled = false;
         bool queued = false;  // in queue_
     };
@@ -59,7 +63,11 @@ private:
     bool Matches(const Entry& e, const Behaviour& owner, const std::string* name, bool routine) const;
     /// Places a suspended routine according to what it waits for; finished routines are cancelled.
     void Reschedule(Entry& e);
+    /// Makes the entry wait `seconds` from now, and at least for the next frame.
+    void WaitFromNow(Entry& e, float seconds) const;
+    void End(Entry& e);
     void Run(Entry& e);
+    /// Lets go of ended entries, when any entry may have ended since the last time.
     void Compact();
 
     // The waiting entries in running order, from queueFront_ on.
@@ -81,6 +89,7 @@ private:
     std::vector<Entry*> due_;      // this run's entries, in the order they run; then those that go on
     std::vector<Entry*> notYet_;   // reached their time but wait for a later frame or a condition
     uint64_t nextSerial_ = 1;
+    bool ended_ = false;  // an entry was cancelled or finished, or an owner died, since the last Compact
 };
 
 }  // namespace engine

@@ -9,10 +9,7 @@ void StepList::Join(Behaviour& behaviour, Key key) {
         joined_.push_back({&behaviour, key});
         return;
     }
-    const auto at = static_cast<size_t>(std::upper_bound(keys_.begin(), keys_.end(), key) - keys_.begin());
-    members_.insert(members_.begin() + static_cast<std::ptrdiff_t>(at), &behaviour);
-    keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(at), key);
-    if (at <= position_) ++position_;  // joined behind the walk: the current member moved up a slot
+    if (Insert(&behaviour, key) <= position_) ++position_;  // joined behind the walk: the current member moved up a slot
 }
 
 void StepList::Leave(Behaviour& behaviour, Key key) {
@@ -35,11 +32,26 @@ void StepList::Leave(Behaviour& behaviour, Key key) {
 }
 
 void StepList::Settle() {
+    if (!joined_.empty()) {
+        // Joins come mostly in running order already (starts run in that order): sort only when not.
+        const auto byKey = [](const Joined& x, const Joined& y) { return x.key < y.key; };
+        if (!std::is_sorted(joined_.begin(), joined_.end(), byKey)) std::sort(joined_.begin(), joined_.end(), byKey);
+        if (joined_.size() > kFewJoined) return Merge();
+        for (const Joined& j : joined_) Insert(j.behaviour, j.key);
+        joined_.clear();
+    }
     // A few left slots cost the walk less than closing them up every frame.
-    if (joined_.empty() && left_ * 8 <= members_.size()) return;
-    // Joins come mostly in running order already (starts run in that order): sort only when not.
-    const auto byKey = [](const Joined& x, const Joined& y) { return x.key < y.key; };
-    if (!std::is_sorted(joined_.begin(), joined_.end(), byKey)) std::sort(joined_.begin(), joined_.end(), byKey);
+    if (left_ * 8 > members_.size()) CloseLeftSlots();
+}
+
+size_t StepList::Insert(Behaviour* behaviour, Key key) {
+    const auto at = std::upper_bound(keys_.begin(), keys_.end(), key) - keys_.begin();
+    members_.insert(members_.begin() + at, behaviour);
+    keys_.insert(keys_.begin() + at, key);
+    return static_cast<size_t>(at);
+}
+
+void StepList::Merge() {
     settledMembers_.clear();
     settledKeys_.clear();
     size_t a = 0;
@@ -61,6 +73,18 @@ void StepList::Settle() {
     members_.swap(settledMembers_);
     keys_.swap(settledKeys_);
     joined_.clear();
+    left_ = 0;
+}
+
+void StepList::CloseLeftSlots() {
+    size_t kept = 0;
+    for (size_t i = 0; i < members_.size(); ++i) {
+        if (!members_[i]) continue;
+        members_[kept] = members_[i];
+        keys_[kept++] = keys_[i];
+    }
+    members_.resize(kept);
+    keys_.resize(kept);
     left_ = 0;
 }
 

@@ -33,8 +33,17 @@ public:
     void Walk(Step&& step);
 
 private:
-    /// Merges the behaviours that joined outside a walk into their places and drops the left slots.
+    /// Before a walk: puts the behaviours that joined outside a walk into their places, and closes up
+    /// the left slots once they are many.
     void Settle();
+    /// Inserts at the member's place in running order; returns the slot.
+    size_t Insert(Behaviour* behaviour, Key key);
+    /// Merges a batch of joined behaviours in one pass (a scene starting), dropping the left slots.
+    void Merge();
+    void CloseLeftSlots();
+
+    /// Up to this many joined behaviours are inserted one by one; more are merged in one pass.
+    static constexpr size_t kFewJoined = 16;
 
     std::vector<Behaviour*> members_;  // in running order; nullptr where a member left
     std::vector<Key> keys_;            // the members' keys, slot for slot (left slots keep theirs)
@@ -45,7 +54,7 @@ private:
         Key key;
     };
     std::vector<Joined> joined_;
-    std::vector<Behaviour*> settledMembers_;  // Settle's working space, kept between frames
+    std::vector<Behaviour*> settledMembers_;  // Merge's working space, kept between frames
     std::vector<Key> settledKeys_;
     size_t left_ = 0;        // left slots in members_
     size_t position_ = 0;    // the slot being visited, while walking

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectUtility.h"
+#include "engine/core/RepeatEvery.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
 #include "tests/support/TestEngine.h"
@@ -205,4 +206,66 @@ TEST(Scheduler, ManyEntriesRunInDueOrderWithTiesInSchedulingOrder) {
             if (frame % rhythm(id) == 0) due.push_back(id);
         EXPECT_EQ(log, due) << "frame " << frame;
     }
+}
+
+namespace {
+
+/// Runs the same set of repeated actions through coroutines written out or through RepeatEvery, among
+/// delayed calls, over uneven frames; returns what ran when, in order.
+std::vector<std::string> RunRepeats(bool useRepeatEvery) {
+    Engine eng(testsupport::TestOptions());
+    std::vector<std::string> log;
+    struct Repeater : engine::Behaviour {
+        std::vector<std::string>* log = nullptr;
+        int runs = 0;
+        engine::Routine Written(float seconds, std::function<void()> action) {
+            for (;;) {
+                action();
+                co_await engine::WaitForSeconds{seconds};
+            }
+        }
+        void Call() { log->push_back(name() + " call@" + std::to_string(engine::Time::time())); }
+    };
+    const auto start = [&](const std::string& name, float seconds, std::function<void(Repeater&)> extra) {
+        auto* r = GameObject::Create(name)->AddComponent<Repeater>();
+        r->log = &log;
+        auto action = [r, extra] {
+            ++r->runs;
+            r->log->push_back(r->name() + " #" + std::to_string(r->runs) + "@" + std::to_string(engine::Time::time()));
+            if (extra) extra(*r);
+        };
+        r->StartCoroutine("repeat", useRepeatEvery ? engine::RepeatEvery(seconds, action) : r->Written(seconds, action));
+        r->Invoke("call", &Repeater::Call, seconds * 1.5f);
+        return r;
+    };
+    start("every frame", 0, {});
+    start("tenth", 0.1f, {});
+    start("quarter", 0.25f, {});
+    start("stops itself", 0.05f, [](Repeater& r) {
+        if (r.runs == 3) r.StopCoroutine("repeat");
+    });
+    start("cancel invoke spares it", 0.1f, [](Repeater& r) { r.CancelInvoke(); });
+    Repeater* doomed = start("destroyed", 0.1f, {});
+    Repeater* stopped = start("stopped from outside", 0.07f, {});
+    std::mt19937 random(5);
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 20) engine::Destroy(doomed->gameObject());
+        if (frame == 30) stopped->StopAllCoroutines();
+        eng.Step(0.005f + 0.001f * static_cast<float>(random() % 40));
+    }
+    log.push_back("entries left " + std::to_string(eng.scheduler().size()));
+    return log;
+}
+
+}  // namespace
+
+TEST(Scheduler, RepeatEveryRunsAsTheCoroutineWrittenOutWould) {
+    const std::vector<std::string> written = RunRepeats(false);
+    const std::vector<std::string> repeated = RunRepeats(true);
+    EXPECT_EQ(repeated, written);
+    // The log shows each kind of repeat at work.
+    for (const char* expected : {"every frame #61@", "stops itself #3@", "cancel invoke spares it #5@", "destroyed #3@"})
+        EXPECT_TRUE(std::any_of(repeated.begin(), repeated.end(), [&](const std::string& line) { return line.starts_with(expected); })) << expected;
+    EXPECT_FALSE(std::any_of(repeated.begin(), repeated.end(), [](const std::string& l) { return l.starts_with("stops itself #4"); }));
+    EXPECT_EQ(repeated.back(), "entries left 4");  // every frame, tenth, quarter, cancel invoke spares it
 }
