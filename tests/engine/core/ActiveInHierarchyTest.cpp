@@ -148,7 +148,8 @@ struct SpawnerIn : Behaviour {
     bool done = false;
     void Spawn() {
         if (std::exchange(done, true)) return;
-        gameObject()->AddComponent<testsupport::Probe>()->label = "new";
+        GameObject* o = gameObject();
+        o->AddComponent<testsupport::Probe>()->label = "new";
     }
     void Update() override {
         if (Method == StepUpdate) Spawn();

@@ -172,3 +172,48 @@ TEST(Transform, CachedWorldMatrixIsTheParentsTimesTheLocalOneToTheBit) {
             for (int row = 0; row < 4; ++row) EXPECT_EQ(cached[col][row], expected[col][row]) << col << "," << row;
     }
 }
+
+TEST(Transform, CachedPositionsFollowEveryChangeToTheBitWhateverWasReadBefore) {
+    // A small tree changed and read in a random order (positions alone, matrices alone, or nothing):
+    // every position must be exactly the parent's matrix, composed from the root, applied to the local
+    // position, as if nothing were cached.
+    Engine eng(testsupport::TestOptions());
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> coordinate(-20, 20);
+    std::uniform_real_distribution<float> angle(-180, 180);
+    std::uniform_real_distribution<float> scale(0.2f, 2);
+    std::vector<engine::Transform*> nodes;
+    for (int i = 0; i < 10; ++i) {
+        engine::Transform* t = GameObject::Create("node")->transform();
+        if (i > 0) t->SetParent(nodes[random() % nodes.size()], false);
+        nodes.push_back(t);
+    }
+    const std::function<engine::Matrix4x4(const engine::Transform*)> chainWorld = [&](const engine::Transform* t) {
+        const engine::Matrix4x4 local = glm::translate(engine::Matrix4x4(1.0f), t->localPosition()) *
+                                        glm::mat4_cast(t->localRotation()) * glm::scale(engine::Matrix4x4(1.0f), t->localScale());
+        return t->parent() ? chainWorld(t->parent()) * local : local;
+    };
+    const auto pick = [&] { return nodes[random() % nodes.size()]; };
+    for (int step = 0; step < 400; ++step) {
+        engine::Transform* t = pick();
+        switch (random() % 7) {
+            case 0: t->SetLocalPosition({coordinate(random), coordinate(random), coordinate(random)}); break;
+            case 1: t->SetLocalRotation(Quat::Euler(angle(random), angle(random), angle(random))); break;
+            case 2: t->SetLocalScale({scale(random), scale(random), scale(random)}); break;
+            case 3: {
+                engine::Transform* parent = random() % 4 == 0 ? nullptr : pick();
+                if (!parent || !parent->IsChildOf(t)) t->SetParent(parent, random() % 2 == 0);
+                break;
+            }
+            case 4: (void)t->localToWorldMatrix(); break;
+            default: (void)t->position(); break;
+        }
+        const engine::Transform* read = pick();
+        const Vector3 expected = read->parent() ? Vector3(chainWorld(read->parent()) * glm::vec4(read->localPosition(), 1.0f))
+                                                : read->localPosition();
+        const Vector3 cached = read->position();
+        ASSERT_EQ(cached.x, expected.x) << "step " << step;
+        ASSERT_EQ(cached.y, expected.y) << "step " << step;
+        ASSERT_EQ(cached.z, expected.z) << "step " << step;
+    }
+}
