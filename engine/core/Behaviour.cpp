@@ -20,8 +20,8 @@ void Behaviour::SetEnabled(bool value) {
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
 
-void Behaviour::InvokeCall(const std::string& name, std::function<void()> call, float delay, float rate) {
-    EngineContext::Current().scheduler().Invoke(*this, name, std::move(call), delay, rate);
+void Behaviour::InvokeCall(const std::string& name, Method method, float delay, float rate) {
+    EngineContext::Current().scheduler().Invoke(*this, name, method, delay, rate);
 }
 void Behaviour::CancelInvoke(const std::string& name) { EngineContext::Current().scheduler().CancelInvoke(*this, &name); }
 void Behaviour::CancelInvoke() { EngineContext::Current().scheduler().CancelInvoke(*this, nullptr); }

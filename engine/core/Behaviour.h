@@ -37,15 +37,18 @@ public:
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
 
+    /// A method of a behaviour type, called on the behaviour itself.
+    using Method = void (Behaviour::*)();
+
     /// Calls `method` after `delay` seconds of game time; `name` is the key for CancelInvoke/IsInvoking.
     template <class T>
     void Invoke(const std::string& name, void (T::*method)(), float delay) {
-        InvokeCall(name, [self = static_cast<T*>(this), method] { (self->*method)(); }, delay, -1);
+        InvokeCall(name, static_cast<Method>(method), delay, -1);
     }
     /// As Invoke, then again every `rate` seconds until cancelled.
     template <class T>
     void InvokeRepeating(const std::string& name, void (T::*method)(), float delay, float rate) {
-        InvokeCall(name, [self = static_cast<T*>(this), method] { (self->*method)(); }, delay, rate);
+        InvokeCall(name, static_cast<Method>(method), delay, rate);
     }
     void CancelInvoke(const std::string& name);
     void CancelInvoke();
@@ -75,7 +78,7 @@ protected:
 private:
     friend class World;
     friend class Scheduler;
-    void InvokeCall(const std::string& name, std::function<void()> call, float delay, float rate);
+    void InvokeCall(const std::string& name, Method method, float delay, float rate);
 
     bool enabled_ = true;
     bool started_ = false;

@@ -23,17 +23,18 @@ Scheduler::Entry& Scheduler::NewEntry(Behaviour& owner, const std::string& name)
     e->readyFrame = 0;
     e->serial = nextSerial_++;
     e->rate = -1;
+    e->method = nullptr;
     e->kind = Entry::Kind::Call;
     e->cancelled = false;
     e->queued = false;
     return *entries_.emplace_back(std::move(e));
 }
 
-void Scheduler::Invoke(Behaviour& owner, const std::string& name, std::function<void()> call, float delay, float rate) {
+void Scheduler::Invoke(Behaviour& owner, const std::string& name, void (Behaviour::*method)(), float delay, float rate) {
     Entry& e = NewEntry(owner, name);
     e.due = time_.time + std::max(0.0f, delay);
     e.readyFrame = time_.frameCount;
-    e.call = std::move(call);
+    e.method = method;
     e.rate = rate;
     Enqueue(e);
 }
@@ -120,7 +121,7 @@ void Scheduler::Run(Entry& e) {
             } else {
                 End(e);
             }
-            e.call();
+            (e.ownerPtr->*e.method)();
     }
 }
 

@@ -23,7 +23,8 @@ class Scheduler {
 public:
     explicit Scheduler(const TimeState& time) : time_(time) {}
 
-    void Invoke(Behaviour& owner, const std::string& name, std::function<void()> call, float delay, float rate);
+    /// Calls `method` on `owner` after `delay` seconds, then every `rate` seconds when it is not negative.
+    void Invoke(Behaviour& owner, const std::string& name, void (Behaviour::*method)(), float delay, float rate);
     void CancelInvoke(const Behaviour& owner, const std::string* name);
     bool IsInvoking(const Behaviour& owner, const std::string* name) const;
 
@@ -46,7 +47,8 @@ private:
         double due = 0;
         int64_t readyFrame = 0;
         uint64_t serial = 0;
-        std::function<void()> call;  // a delayed call's or a Repeating routine's action
+        void (Behaviour::*method)() = nullptr;  // a delayed call's method, called on the owner
+        std::function<void()> call;              // a Repeating routine's action
         float rate = -1;             // repeat interval; negative: once
         Routine routine;             // a coroutine
         Kind kind = Kind::Call;

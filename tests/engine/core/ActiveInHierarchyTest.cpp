@@ -143,7 +143,7 @@ TEST(ActiveInHierarchy, ChangesMadeDuringTheUpdateWalkCountForWhatIsStillToBeVis
 }
 
 /// Adds a Probe in one of its step methods, once.
-template <unsigned Method>
+template <unsigned SpawningStep>
 struct SpawnerIn : Behaviour {
     bool done = false;
     void Spawn() {
@@ -152,13 +152,13 @@ struct SpawnerIn : Behaviour {
         o->AddComponent<testsupport::Probe>()->label = "new";
     }
     void Update() override {
-        if (Method == StepUpdate) Spawn();
+        if (SpawningStep == StepUpdate) Spawn();
     }
     void LateUpdate() override {
-        if (Method == StepLateUpdate) Spawn();
+        if (SpawningStep == StepLateUpdate) Spawn();
     }
     void FixedUpdate() override {
-        if (Method == StepFixedUpdate) Spawn();
+        if (SpawningStep == StepFixedUpdate) Spawn();
     }
 };
 
