@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/TimeState.h"
@@ -8,13 +9,13 @@
 namespace engine {
 
 Scheduler::Entry& Scheduler::NewEntry(Behaviour& owner, const std::string& name) {
-    std::unique_ptr<Entry> e;
     if (spare_.empty()) {
-        e = std::make_unique<Entry>();
-    } else {
-        e = std::move(spare_.back());
-        spare_.pop_back();
+        // Made a block at a time, so a match whose effects and sounds pile up reaches the heap rarely.
+        blocks_.push_back(std::make_unique<Entry[]>(kEntriesPerBlock));
+        for (size_t i = kEntriesPerBlock; i-- > 0;) spare_.push_back(&blocks_.back()[i]);
     }
+    Entry* e = spare_.back();
+    spare_.pop_back();
     e->owner = owner.Life();
     e->ownerPtr = &owner;
     ++owner.scheduledEntries_;
@@ -27,7 +28,7 @@ Scheduler::Entry& Scheduler::NewEntry(Behaviour& owner, const std::string& name)
     e->kind = Entry::Kind::Call;
     e->cancelled = false;
     e->queued = false;
-    return *entries_.emplace_back(std::move(e));
+    return *entries_.emplace_back(e);
 }
 
 void Scheduler::Invoke(Behaviour& owner, const std::string& name, void (Behaviour::*method)(), float delay, float rate) {
@@ -150,14 +151,14 @@ void Scheduler::Compact() {
     ended_ = false;
     // Finished entries let go of their owner, call and routine frame, and wait in the spares: a behaviour
     // that schedules something every frame does not reach the heap for it.
-    for (std::unique_ptr<Entry>& e : entries_) {
+    for (Entry*& e : entries_) {
         if (Live(*e)) continue;
         if (e->queued) Unqueue(*e);
         if (e->owner->target) --e->ownerPtr->scheduledEntries_;
         e->owner.reset();
         e->call = nullptr;
         e->routine = Routine();
-        spare_.push_back(std::move(e));
+        spare_.push_back(std::exchange(e, nullptr));
     }
     std::erase(entries_, nullptr);
 }

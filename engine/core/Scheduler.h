@@ -84,8 +84,10 @@ private:
     void Unqueue(Entry& e);
 
     const TimeState& time_;
-    std::vector<std::unique_ptr<Entry>> entries_;
-    std::vector<std::unique_ptr<Entry>> spare_;  // finished entries, cleared, kept for reuse
+    static constexpr size_t kEntriesPerBlock = 64;
+    std::vector<std::unique_ptr<Entry[]>> blocks_;  // where every entry lives
+    std::vector<Entry*> entries_;                   // the scheduled ones
+    std::vector<Entry*> spare_;  // finished or never used, cleared, kept for reuse
     std::vector<Entry*> queue_;  // entries waiting for their time, in running order from queueFront_
     size_t queueFront_ = 0;      // the slots before it are left over; dropped once they are half the vector
     std::vector<Entry*> due_;      // this run's entries, in the order they run; then those that go on
