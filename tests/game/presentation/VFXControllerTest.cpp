@@ -122,6 +122,58 @@ TEST_F(VFXControllerTest, SetColorTintsEveryPooledEffectAtRandomWithAnOpaqueSing
     EXPECT_EQ(pooled->paintable[0]->startColorMode, engine::ParticleSystem::StartColorMode::Gradient);
 }
 
+TEST(VFXControllerWalk, APlayTintsThePoolUpToTheChosenEffectAndReusesTheFirstFreeOfItsType) {
+    engine::Engine eng(testsupport::TestOptions());
+    engine::Transform* holder = engine::GameObject::Create("holder")->transform();
+    const Type types[] = {Type::hair, Type::coinShower, Type::hair, Type::coinShower};
+    std::vector<engine::Gradient> own;  // each effect's colour before the controller tints it
+    for (size_t i = 0; i < std::size(types); ++i) {
+        VFX* vfx = Effect("effect " + std::to_string(i), types[i], holder);
+        own.push_back(engine::Gradient({{engine::Color(0.1f * static_cast<float>(i + 1), 0, 0, 1), 0}}, {{1, 0}}));
+        vfx->paintable[0]->SetStartColor(own.back(), engine::ParticleSystem::StartColorMode::Gradient);
+    }
+    auto* controller = engine::GameObject::Create("vfx")->AddComponent<VFXController>();
+    controller->VFXPullHolder = holder;
+    controller->DefaultGradient = engine::Gradient({{engine::Color::green(), 0}}, {{1, 0}});
+    eng.Step(kFrame);
+    ASSERT_EQ(controller->vfxPull.size(), std::size(types));
+    const engine::Gradient blue({{engine::Color::blue(), 0}}, {{1, 0}});
+    const auto paintOf = [&](size_t i) { return controller->vfxPull[i]->paintable[0]; };
+    const struct {
+        const char* step;
+        Type type;
+        size_t chosen;
+        std::vector<const engine::Gradient*> colours;  // per effect afterwards; nullptr: its own
+        bool gradientSetDirectly;
+    } plays[] = {
+        {"first hair", Type::hair, 0, {&controller->DefaultGradient, nullptr, nullptr, nullptr}, false},
+        {"first shower", Type::coinShower, 1, {&controller->DefaultGradient, &controller->DefaultGradient, nullptr, nullptr}, false},
+        {"the first hair is busy", Type::hair, 2, {&controller->DefaultGradient, &controller->DefaultGradient, &controller->DefaultGradient, nullptr}, false},
+        {"a gradient set directly reaches every effect walked", Type::coinShower, 3, {&blue, &blue, &blue, &blue}, true},
+    };
+    for (const auto& play : plays) {
+        if (play.gradientSetDirectly) controller->currentGradient = blue;
+        controller->SetVFX({1, 0, 0}, play.type);
+        EXPECT_TRUE(controller->vfxPull[play.chosen]->inUse) << play.step;
+        for (size_t i = 0; i < std::size(types); ++i) {
+            const engine::Gradient& expected = play.colours[i] ? *play.colours[i] : own[i];
+            EXPECT_EQ(paintOf(i)->startGradient, expected) << play.step << ", effect " << i;
+            EXPECT_EQ(paintOf(i)->startColorMode, play.colours[i] ? engine::ParticleSystem::StartColorMode::RandomColor
+                                                                  : engine::ParticleSystem::StartColorMode::Gradient)
+                << play.step << ", effect " << i;
+        }
+    }
+    // Freed out of order: the next hair is the first free one in pool order, and nothing grows.
+    controller->vfxReset(controller->vfxPull[2].get());
+    controller->vfxReset(controller->vfxPull[0].get());
+    controller->SetVFX({2, 0, 0}, Type::hair);
+    EXPECT_EQ(controller->vfxPull[0]->transform()->position(), engine::Vector3(2, 0, 0));
+    EXPECT_FALSE(controller->vfxPull[2]->inUse);
+    controller->SetVFX({3, 0, 0}, Type::hair);
+    EXPECT_EQ(controller->vfxPull[2]->transform()->position(), engine::Vector3(3, 0, 0));
+    EXPECT_EQ(controller->vfxPull.size(), std::size(types));
+}
+
 TEST(PlacingConfetti, PutsTheEmittersBeyondTheUpperCornersInFrontOfTheCameraEachTimeItIsEnabled) {
     engine::Engine eng(testsupport::TestOptions());
     engine::Screen::SetSize(1080, 1920);
