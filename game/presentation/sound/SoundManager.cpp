@@ -28,26 +28,33 @@ AudioSource* SoundManager::Named(const std::vector<Ref<AudioSource>>& sources, c
     return nullptr;
 }
 
-AudioSource* SoundManager::FreeCopy(const std::string& clipName) const {
-    for (const Ref<AudioSource>& copy : instantiatedAudioSources)
-        if (copy && Sounds(*copy, clipName) && !IsPlaying(*copy)) return copy.get();
+SoundManager::Sound* SoundManager::SoundNamed(const std::string& clipName) {
+    for (Sound& sound : sounds_)
+        if (sound.clipName == clipName) return &sound;
     return nullptr;
 }
 
-bool SoundManager::IsPlaying(const AudioSource& copy) const {
-    return std::any_of(playingSoundAudioSourcesList.begin(), playingSoundAudioSourcesList.end(),
-                       [&](const Ref<AudioSource>& playing) { return playing.get() == &copy; });
+bool SoundManager::FreeCopy(const std::string& clipName, size_t& place) {
+    const Sound* sound = SoundNamed(clipName);
+    if (!sound) return false;
+    for (const size_t copy : sound->copies) {
+        if (timesListedPlaying_[copy] != 0 || !instantiatedAudioSources[copy]) continue;
+        place = copy;
+        return true;
+    }
+    return false;
 }
 
 void SoundManager::PlaySound(const std::string& clipName, bool loop) {
     // A free copy is restarted even while other copies of the sound play: otherwise a sound started
     // more often than once per clip length would add a copy at every start, for as long as that lasts.
-    AudioSource* copy = FreeCopy(clipName);
-    if (!copy) return MakeCopy(clipName);
-    copy->Play();
-    MarkPlaying(copy);
-    copy->loop = loop;
-    copy->pitch = soundSpeed;
+    size_t place = 0;
+    if (!FreeCopy(clipName, place)) return MakeCopy(clipName);
+    AudioSource& copy = *instantiatedAudioSources[place];
+    copy.Play();
+    MarkPlaying(place);
+    copy.loop = loop;
+    copy.pitch = soundSpeed;
 }
 
 void SoundManager::MakeCopy(const std::string& clipName) {
@@ -55,19 +62,29 @@ void SoundManager::MakeCopy(const std::string& clipName) {
     if (!source) return engine::Log::Warning("no audio required");
     // The copy sounds through its template's play-at-creation setting.
     AudioSource* copy = engine::Instantiate(source, transform());
+    const size_t place = instantiatedAudioSources.size();
     instantiatedAudioSources.emplace_back(copy);
-    MarkPlaying(copy);
+    timesListedPlaying_.push_back(0);
+    Sound* sound = SoundNamed(clipName);
+    if (!sound) sound = &sounds_.emplace_back(Sound{clipName, {}});
+    sound->copies.push_back(place);
+    MarkPlaying(place);
 }
 
-void SoundManager::MarkPlaying(AudioSource* copy) {
-    playingSoundAudioSourcesList.emplace_back(copy);
-    StartCoroutine(kLeavePlaying, LeavePlayingAfterClip(copy, copy->clip->length));
+void SoundManager::MarkPlaying(size_t place) {
+    const Ref<AudioSource>& copy = instantiatedAudioSources[place];
+    playingSoundAudioSourcesList.push_back(copy);
+    ++timesListedPlaying_[place];
+    StartCoroutine(kLeavePlaying, LeavePlayingAfterClip(copy, place, copy->clip->length));
 }
 
-engine::Routine SoundManager::LeavePlayingAfterClip(Ref<AudioSource> copy, float seconds) {
+engine::Routine SoundManager::LeavePlayingAfterClip(Ref<AudioSource> copy, size_t place, float seconds) {
     co_await engine::WaitForSeconds{seconds};
     const auto it = std::find(playingSoundAudioSourcesList.begin(), playingSoundAudioSourcesList.end(), copy);
-    if (it != playingSoundAudioSourcesList.end()) playingSoundAudioSourcesList.erase(it);
+    if (it != playingSoundAudioSourcesList.end()) {
+        playingSoundAudioSourcesList.erase(it);
+        if (copy) --timesListedPlaying_[place];
+    }
 }
 
 void SoundManager::SetSoundSpeed(float value) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,10 @@
 
 /// The framework's sound service: plays sounds by clip name from template audio sources, copying a
 /// template when its sound must overlap itself, with one pitch factor for every copy. Survives scene loads.
+///
+/// The manager files each copy under its clip's name when it makes it and counts how often it stands in
+/// the playing list, so a play looks at the copies of its own sound only. The lists are its own: others
+/// read them, and a copy keeps the clip it was made with.
 class SoundManager : public SceneSingleton<SoundManager> {
 public:
     std::vector<engine::Ref<engine::AudioSource>> audioSources;  // templates, one per sound
@@ -33,11 +39,20 @@ public:
 private:
     static engine::AudioSource* Named(const std::vector<engine::Ref<engine::AudioSource>>& sources,
                                       const std::string& clipName);
-    engine::AudioSource* FreeCopy(const std::string& clipName) const;
-    bool IsPlaying(const engine::AudioSource& copy) const;
+    /// The copies of one sound, by their places in instantiatedAudioSources, in creation order.
+    struct Sound {
+        std::string clipName;
+        std::vector<size_t> copies;
+    };
+
+    /// The place of the first copy of the sound that is not in the playing list, or none.
+    bool FreeCopy(const std::string& clipName, size_t& place);
+    Sound* SoundNamed(const std::string& clipName);
     void MakeCopy(const std::string& clipName);
-    void MarkPlaying(engine::AudioSource* copy);
-    engine::Routine LeavePlayingAfterClip(engine::Ref<engine::AudioSource> copy, float seconds);
+    void MarkPlaying(size_t place);
+    engine::Routine LeavePlayingAfterClip(engine::Ref<engine::AudioSource> copy, size_t place, float seconds);
 
     float soundSpeed = 1;
+    std::vector<Sound> sounds_;
+    std::vector<uint32_t> timesListedPlaying_;  // per copy, its entries in playingSoundAudioSourcesList
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/assets/AssetDatabase.h"
@@ -98,6 +99,28 @@ TEST_F(SoundManagerTest, ASoundStartedMoreOftenThanOncePerLengthKeepsOnlyAsManyC
     EXPECT_GE(Copies(), 3u);
     EXPECT_LE(Copies(), 4u);
     EXPECT_LE(audio->soundingCount(), 4u);
+}
+
+TEST_F(SoundManagerTest, EachSoundRestartsItsOwnFirstFreeCopyWhateverTheOtherSoundsDo) {
+    for (const char* name : {"shot", "win", "shot"}) manager->PlaySound(name, false);  // copies: shot, win, shot
+    ASSERT_EQ(Copies(), 3u);
+    eng.Advance(std::max(shotLength, manager->audioSources[1]->clip->length) + 0.1f, kFrame);
+    ASSERT_TRUE(manager->playingSoundAudioSourcesList.empty());
+    const struct {
+        const char* name;
+        size_t restarted;
+    } starts[] = {{"win", 1}, {"shot", 0}, {"shot", 2}, {"win", 3}};  // the last win overlaps the first: a new copy
+    for (const auto& start : starts) {
+        const uint64_t before = start.restarted < Copies() ? Copy(start.restarted).playCount() : 0;
+        manager->PlaySound(start.name, false);
+        ASSERT_GT(Copies(), start.restarted) << start.name;
+        EXPECT_EQ(Copy(start.restarted).clip->name, start.name);
+        EXPECT_EQ(manager->playingSoundAudioSourcesList.back().get(), &Copy(start.restarted)) << start.name;
+        if (start.restarted < 3) {
+            EXPECT_EQ(Copy(start.restarted).playCount(), before + 1) << start.name;
+        }
+    }
+    EXPECT_EQ(Copies(), 4u);
 }
 
 TEST_F(SoundManagerTest, SoundSpeedRepitchesEveryCopyAndAnOverlappingCopyKeepsItsTemplatesSetUp) {
