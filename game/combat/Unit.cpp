@@ -113,6 +113,7 @@ void Unit::MinusHP(int32_t value) {
     // template with no hit points dies at its first hit.
     if (isDead_) return;
     HP -= value;
+    if (onHitPointsTaken) onHitPointsTaken();
     if (HP > 0) return;
     isDead_ = true;
     Unregister();

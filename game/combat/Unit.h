@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/assets/TypeBuilderFwd.h"
@@ -31,6 +32,9 @@ public:
     std::string unitTypeName;
     engine::Ref<engine::Animator> animator;
     int32_t unitNumber = 0;
+    /// Called each time MinusHP takes hit points off, before the unit may die; whoever watches the
+    /// unit's hit points sets it (the unit itself does not know what it is for).
+    std::function<void()> onHitPointsTaken;
 
     void Awake() override;
     void Start() override;

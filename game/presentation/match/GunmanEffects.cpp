@@ -14,15 +14,26 @@ void GunmanEffects::Awake() {
 
 void GunmanEffects::Start() {
     unit_ = GetComponent<Unit>();
-    if (unit_) lastHP_ = unit_->HP;
+    if (unit_) {
+        lastHP_ = unit_->HP;
+        unit_->onHitPointsTaken = [this] {
+            if (MatchEffects* hub = MatchEffects::Instance()) hub->LookLateAt(*this);
+        };
+    }
     MatchEffects* hub = MatchEffects::Instance();
     if (hub && joined_) hub->Play(hub->join, transform()->position());  // placed on its plate by now
 }
 
-void GunmanEffects::LateUpdate() {
-    if (!unit_ || unit_->HP >= lastHP_) return;
+void GunmanEffects::OnDestroy() {
+    if (unit_) unit_->onHitPointsTaken = nullptr;
+}
+
+bool GunmanEffects::LookAtHitPoints() {
+    if (!isActiveAndEnabled()) return false;
+    if (!unit_ || unit_->HP >= lastHP_) return true;
     lastHP_ = unit_->HP;
     if (MatchEffects* hub = MatchEffects::Instance()) hub->Play(hub->hit, transform()->position());
+    return true;
 }
 
 void GunmanEffects::Describe(engine::TypeBuilder<GunmanEffects>& type) { type.Base<engine::Behaviour>(); }

@@ -8,12 +8,17 @@
 class Unit;
 
 /// Beside a gunman: reports to MatchEffects when the gunman joins a raft during the match and each time it
-/// is hit (its hit points drop). It only watches; the gunman does not know it.
+/// is hit (its hit points drop below what they were when it last looked, late in a frame in which it runs).
+/// It does not look every frame: the gunman's hook tells it when hit points were taken, and MatchEffects
+/// has it look late in that frame, in creation order among the gunmen hit.
 class GunmanEffects : public engine::Behaviour {
 public:
     void Awake() override;
     void Start() override;
-    void LateUpdate() override;
+    void OnDestroy() override;
+    /// Plays the hit when the hit points dropped; false (nothing done) while it is switched off, so that
+    /// it looks again once it runs.
+    bool LookAtHitPoints();
 
     static void Describe(engine::TypeBuilder<GunmanEffects>& type);
 

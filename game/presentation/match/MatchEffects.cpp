@@ -1,5 +1,6 @@
 #include "game/presentation/match/MatchEffects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/TypeBuilder.h"
@@ -9,6 +10,7 @@
 #include "game/bootstrap/StageManager.h"
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"
+#include "game/presentation/match/GunmanEffects.h"
 
 void MatchEffects::Awake() {
     SceneSingleton::Awake();
@@ -19,6 +21,23 @@ void MatchEffects::Start() {
     if (StageManager* stage = _GameManager::stageManager()) stage->OnLevelEndEvent.AddListener(this, &MatchEffects::OnLevelEnd);
     if (StageProgressManager* progress = _GameManager::stageProgressManager())
         progress->OnKilledEnemyEvent.AddListener(this, &MatchEffects::OnKilledEnemy);
+}
+
+void MatchEffects::LookLateAt(GunmanEffects& gunman) {
+    if (std::find(toLookAt_.begin(), toLookAt_.end(), &gunman) == toLookAt_.end()) toLookAt_.emplace_back(&gunman);
+}
+
+void MatchEffects::LateUpdate() {
+    if (toLookAt_.empty()) return;
+    looking_.swap(toLookAt_);
+    std::erase_if(looking_, [](const engine::Ref<GunmanEffects>& gunman) { return !gunman; });
+    // Components are numbered as they are made, so instance ids give the order of creation.
+    std::sort(looking_.begin(), looking_.end(), [](const engine::Ref<GunmanEffects>& a, const engine::Ref<GunmanEffects>& b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    for (const engine::Ref<GunmanEffects>& gunman : looking_)
+        if (!gunman->LookAtHitPoints()) LookLateAt(*gunman);
+    looking_.clear();
 }
 
 void MatchEffects::Play(const MatchMoment& moment, const engine::Vector3& at) { moment.Play(effects.get(), at); }

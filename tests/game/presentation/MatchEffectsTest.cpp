@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "app/Autopilot.h"
@@ -15,6 +16,8 @@
 #include "game/combat/Unit.h"
 #include "game/bootstrap/AudioPlayer.h"
 #include "game/bootstrap/_GameManager.h"
+#include "engine/math/Vec3.h"
+#include "game/presentation/match/GunmanEffects.h"
 #include "game/presentation/match/MatchEffects.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/presentation/vfx/VFXController.h"
@@ -105,6 +108,44 @@ TEST(MatchEffects, AMatchSoundsAndShowsItsMomentsAndPlaysTheSameWithoutThem) {
     match.Step();
     EXPECT_EQ(engine::FindObjectOfType<Orbel::Visual::VFXController>(), nullptr);
     EXPECT_EQ(PlayOut(match, pilot), withEffects);
+}
+
+/// Hits are shown late in the frame in the order the gunmen were made, whatever order the bullets came in;
+/// a gunman whose effects are switched off shows its hit once they run again.
+TEST(MatchEffects, HitsOfAFrameShowInTheGunmensOrderOfCreationAndASwitchedOffGunmanShowsItsLater) {
+    MatchFixture match("Gameplay", ShippedGame(1));
+    match.Step();
+    match.Step();  // the rafts' gunmen, built in the first frame, have started
+    std::vector<Unit*> gunmen = engine::FindObjectsOfType<Unit>();
+    ASSERT_GE(gunmen.size(), 3u);
+    std::sort(gunmen.begin(), gunmen.end(), [](const Unit* a, const Unit* b) {
+        return a->GetComponent<GunmanEffects>()->GetInstanceID() < b->GetComponent<GunmanEffects>()->GetInstanceID();
+    });
+    Unit& first = *gunmen.front();
+    Unit& switchedOff = *gunmen[1];
+    Unit& last = *gunmen.back();
+    const Type hit = MatchEffects::Instance()->hit.effect;
+    const auto shownAt = [&] {  // where the busy hit effects stand, in pool order
+        std::vector<engine::Vector3> at;
+        for (const auto& vfx : engine::FindObjectOfType<Orbel::Visual::VFXController>()->vfxPull)
+            if (vfx->type == hit && vfx->inUse) at.push_back(vfx->transform()->position());
+        return at;
+    };
+    ASSERT_TRUE(shownAt().empty());
+    switchedOff.GetComponent<GunmanEffects>()->SetEnabled(false);
+    for (Unit* gunman : {&last, &switchedOff, &first}) gunman->MinusHP(1);
+    match.Step();
+    const std::vector<engine::Vector3> shown = shownAt();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_LT(engine::Vec3::Distance(shown[0], first.transform()->position()), 1e-3f);
+    EXPECT_LT(engine::Vec3::Distance(shown[1], last.transform()->position()), 1e-3f);
+
+    switchedOff.GetComponent<GunmanEffects>()->SetEnabled(true);
+    match.Step();
+    ASSERT_EQ(shownAt().size(), 3u);
+    EXPECT_LT(engine::Vec3::Distance(shownAt()[2], switchedOff.transform()->position()), 1e-3f);
+    match.Step();
+    EXPECT_EQ(shownAt().size(), 3u) << "each hit shows once";
 }
 
 /// Where a moment's sound goes: to the framework's sound service when the scene holds one (it survives
