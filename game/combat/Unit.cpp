@@ -48,12 +48,12 @@ engine::Routine Unit::DoCheck() {
 }
 
 void Unit::ProximityCheck() {
-    const std::vector<Unit*>& opponents =
-        IsPlayerSide() ? stageProgressManager->getEnemyUnits() : stageProgressManager->getPlayerUnits();
+    StageProgressManager& progress = *stageProgressManager;
+    const std::vector<Unit*>& opponents = IsPlayerSide() ? progress.getEnemyUnits() : progress.getPlayerUnits();
     // The nearest opponent by exact distance, the first in list order among equals; only those in reach
     // can be chosen.
-    const UnitGrid::Nearest nearest = stageProgressManager->GridOf(opponents).FindNearest(
-        opponents, stageProgressManager->unitsVersion(), transform()->position(), firingRadius);
+    const UnitGrid::Nearest nearest =
+        progress.GridOf(opponents).FindNearest(opponents, progress.unitsVersion(), transform()->position(), firingRadius);
     if (!opponents.empty() && nearest.distance < firingRadius) {
         focusedUnit = opponents[nearest.index];
         SetEnabled(true);
@@ -71,10 +71,19 @@ float Unit::YawOffset() const {
     return 0;
 }
 
+const engine::Quaternion& Unit::YawTurn() {
+    const float yaw = YawOffset();
+    if (!(yaw == yawOfTurn_)) {
+        yawOfTurn_ = yaw;
+        yawTurn_ = engine::Quat::Euler(0, yaw, 0);
+    }
+    return yawTurn_;
+}
+
 void Unit::Update() {
     if (!focusedUnit) return;
     const engine::Vector3 away = transform()->position() - focusedUnit->transform()->position();
-    transform()->SetRotation(engine::Quat::LookRotation(away, engine::Vec3::up()) * engine::Quat::Euler(0, YawOffset(), 0));
+    transform()->SetRotation(engine::Quat::LookRotation(away, engine::Vec3::up()) * YawTurn());
     if (shotTimer <= 0) {
         Shot();
         shotTimer = unitFiringInterval;

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/assets/TypeBuilderFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/MathTypes.h"
 
 namespace engine {
 class Animator;
@@ -53,11 +55,15 @@ public:
 private:
     bool IsPlayerSide() const { return gameObject()->CompareTag("Player"); }
     float YawOffset() const;
+    /// The turn by the yaw offset about the vertical axis, made again only when the offset changes.
+    const engine::Quaternion& YawTurn();
     void Unregister();
     /// Tells the animator whether the gunman is shooting. Only the gunman sets this flag, and the
     /// animator reads an unset flag as false, so telling it again what it holds is skipped.
     void ShowShooting(bool shooting);
 
+    float yawOfTurn_ = std::numeric_limits<float>::quiet_NaN();  // the offset yawTurn_ was made for
+    engine::Quaternion yawTurn_{1, 0, 0, 0};
     bool isDead_ = false;
     bool shootingShown_ = false;
 };

@@ -13,6 +13,8 @@ namespace {
 // reach two cells away.
 constexpr float kCellSlack = 1.001f;
 constexpr float kMinimumCell = 1e-3f;
+// How much farther than the radius (squared) a cell's box must lie to be passed over.
+constexpr float kReachSlack = 1.001f;
 // Beyond this many cells from the origin a cell index no longer fits comfortably: such gunmen are
 // always candidates instead.
 constexpr float kLargestCell = 1e9f;
@@ -64,7 +66,19 @@ void UnitGrid::Build(const std::vector<Unit*>& units, uint64_t version, float ra
     for (const Placed& p : gathered_) ++cellStart_[slot(p.cell) + 1];
     for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
     placed_.resize(gathered_.size());
-    for (const Placed& p : gathered_) placed_[cellStart_[slot(p.cell)]++] = p;
+    cellBox_.resize(cellStart_.size() - 1);
+    ++builds_;
+    for (const Placed& p : gathered_) {
+        const size_t s = slot(p.cell);
+        placed_[cellStart_[s]++] = p;
+        Box& box = cellBox_[s];
+        if (box.build != builds_) {
+            box = {p.position, p.position, builds_};
+        } else {
+            box.low = glm::min(box.low, p.position);
+            box.high = glm::max(box.high, p.position);
+        }
+    }
     // Each start was moved on to the next cell's: shift back.
     for (size_t c = cellStart_.size() - 1; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
     cellStart_[0] = 0;
@@ -73,6 +87,13 @@ void UnitGrid::Build(const std::vector<Unit*>& units, uint64_t version, float ra
 void UnitGrid::Consider(const Placed& p, const engine::Vector3& point, Nearest& nearest) {
     const float d = engine::Vec3::Distance(point, p.position);
     if (d < nearest.distance || (d == nearest.distance && p.index < nearest.index)) nearest = {p.index, d};
+}
+
+bool UnitGrid::OutOfReach(const Box& box, const engine::Vector3& point, float radius) {
+    // Each axis's gap to the box is at most the gap to anything in it, so the gaps' length is at most
+    // any distance measured; the slack covers the rounding of both.
+    const engine::Vector3 gap = glm::max(glm::max(box.low - point, point - box.high), engine::Vector3(0, 0, 0));
+    return engine::Vec3::SqrMagnitude(gap) > radius * radius * kReachSlack;
 }
 
 UnitGrid::Nearest UnitGrid::FindNearest(const std::vector<Unit*>& units, uint64_t version, const engine::Vector3& point,
@@ -94,8 +115,12 @@ UnitGrid::Nearest UnitGrid::FindNearest(const std::vector<Unit*>& units, uint64_
     if (firstRow > lastRow) return nearest;
     for (int32_t column = std::max(at.first - 1, 0); column <= std::min(at.first + 1, columns_ - 1); ++column) {
         const size_t base = static_cast<size_t>(column) * static_cast<size_t>(rows_);
-        const uint32_t end = cellStart_[base + static_cast<size_t>(lastRow) + 1];
-        for (uint32_t k = cellStart_[base + static_cast<size_t>(firstRow)]; k < end; ++k) Consider(placed_[k], point, nearest);
+        for (size_t cell = base + static_cast<size_t>(firstRow); cell <= base + static_cast<size_t>(lastRow); ++cell) {
+            const uint32_t end = cellStart_[cell + 1];
+            uint32_t k = cellStart_[cell];
+            if (k == end || OutOfReach(cellBox_[cell], point, radius)) continue;
+            for (; k < end; ++k) Consider(placed_[k], point, nearest);
+        }
     }
     return nearest;
 }

@@ -14,6 +14,9 @@ class Unit;
 /// gunmen occupy; where they are spread too far for that, neighbouring cells are merged in pairs (the
 /// wider cells keep the 3x3 rule) until the table is small.
 ///
+/// Each occupied cell keeps the box around its gunmen, and a cell whose box lies out of reach of the point
+/// is passed over: most searches find nobody in reach and measure nobody.
+///
 /// The grid is rebuilt when the list changes (its version), when any transform of the engine's world
 /// changed since it was built (the world's transform epoch: nothing has moved since, so the positions it
 /// keeps are the current ones, bit for bit), or when a larger radius is asked for. Its buffers are kept
@@ -42,11 +45,21 @@ private:
     bool CellOf(const engine::Vector3& p, Cell& cell) const;
     /// The table's column and row of a cell of the finest grid (may lie outside the table).
     Cell TableCell(const Cell& fine) const { return {(fine.first >> merges_) - first_.first, (fine.second >> merges_) - first_.second}; }
+    /// The box around a cell's gunmen, marked with the build that made it (cells left empty keep an old one).
+    struct Box {
+        engine::Vector3 low;
+        engine::Vector3 high;
+        uint32_t build = 0;
+    };
     static void Consider(const Placed& p, const engine::Vector3& point, Nearest& nearest);
+    /// Whether everything in `box` is surely at `radius` or farther from `point`, rounding included.
+    static bool OutOfReach(const Box& box, const engine::Vector3& point, float radius);
 
     std::vector<Placed> gathered_;      // the build's gunmen with a cell, in list order
     std::vector<Placed> placed_;        // the same by table cell (column by column)
     std::vector<uint32_t> cellStart_;   // per table cell (column-major), its first entry in placed_; one more at the end
+    std::vector<Box> cellBox_;          // per table cell; meaningful where the cell has entries
+    uint32_t builds_ = 0;
     std::vector<Placed> anywhere_;      // gunmen at non-finite or far-out positions: always considered
     Cell first_{0, 0};                  // the table's first column and row, in merged cells
     int32_t columns_ = 0;
