@@ -50,16 +50,18 @@ engine::Routine Unit::DoCheck() {
 void Unit::ProximityCheck() {
     StageProgressManager& progress = *stageProgressManager;
     const std::vector<Unit*>& opponents = IsPlayerSide() ? progress.getEnemyUnits() : progress.getPlayerUnits();
-    // The nearest opponent by exact distance, the first in list order among equals; only those in reach
-    // can be chosen.
-    const UnitGrid::Nearest nearest =
-        progress.GridOf(opponents).FindNearest(opponents, progress.unitsVersion(), transform()->position(), firingRadius);
-    if (!opponents.empty() && nearest.distance < firingRadius) {
-        focusedUnit = opponents[nearest.index];
-        SetEnabled(true);
-        return;
+    if (!opponents.empty()) {
+        // The nearest opponent by exact distance, the first in list order among equals; only those in
+        // reach can be chosen.
+        const UnitGrid::Nearest nearest =
+            progress.GridOf(opponents).FindNearest(opponents, progress.unitsVersion(), transform()->position(), firingRadius);
+        if (nearest.distance < firingRadius) {
+            focusedUnit = opponents[nearest.index];
+            SetEnabled(true);
+            return;
+        }
+        focusedUnit = nullptr;
     }
-    if (!opponents.empty()) focusedUnit = nullptr;
     shotTimer = 0;
     ShowShooting(false);
     SetEnabled(false);
