@@ -32,7 +32,7 @@ void Enemy::Init() {
 }
 
 void Enemy::SetTags(const std::string& tagName) {
-    if (!plates.empty()) plates.front()->gameObject()->SetTag(tagName);
+    if (!plates.empty()) plates.front()->SetTag(tagName);
     gameObject()->SetTag(tagName);
 }
 

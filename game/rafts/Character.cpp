@@ -71,7 +71,7 @@ void Character::AddNewPlate(Plate* plate) {
     ++platesNumber_;
     plates.push_back(plate);
     AddListenersToPlate(plate);
-    plate->gameObject()->SetTag(gameObject()->tag());
+    plate->SetTag(gameObject()->tag());
     plate->SetRaftIndex(raftIndex);
 }
 

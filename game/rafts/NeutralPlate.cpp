@@ -36,14 +36,25 @@ std::vector<engine::Vector3> RingOfCells(const engine::Vector3& centre, int ring
 }
 }  // namespace
 
-void NeutralPlate::Awake() {
-    if (!childCollisionTrigger) return;
-    childCollisionTrigger->OnTriggerEnterEvent.AddListener(this, &NeutralPlate::CheckCollision);
-    childCollisionTrigger->OnTriggerStayEvent.AddListener(this, &NeutralPlate::CheckCollision);
+void NeutralPlate::Awake() { FollowTag(); }
+
+void NeutralPlate::FollowTag() { SetListening(awoken() && CompareTag("Neutral")); }
+
+void NeutralPlate::SetListening(bool listen) {
+    if (listen == listening_ || !childCollisionTrigger) return;
+    listening_ = listen;
+    ChildCollisionTrigger& trigger = *childCollisionTrigger;
+    if (listen) {
+        trigger.OnTriggerEnterEvent.AddListener(this, &NeutralPlate::CheckCollision);
+        trigger.OnTriggerStayEvent.AddListener(this, &NeutralPlate::CheckCollision);
+    } else {
+        trigger.OnTriggerEnterEvent.RemoveListener(this, &NeutralPlate::CheckCollision);
+        trigger.OnTriggerStayEvent.RemoveListener(this, &NeutralPlate::CheckCollision);
+    }
 }
 
 void NeutralPlate::CheckCollision(engine::Collider& other) {
-    if (!gameObject()->CompareTag("Neutral")) return;
+    if (!CompareTag("Neutral")) return;
     engine::Transform* touching = other.transform()->parent();
     if (!touching || !(touching->CompareTag("Player") || touching->CompareTag("Enemy"))) return;
     AddNeutralPlatesToCharacter(touching);

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "game/combat/Unit.h"
 #include "game/rafts/Character.h"
+#include "game/rafts/NeutralPlate.h"
 #include "game/rafts/PlateBorderBuilder.h"
 #include "game/rafts/RaftChecks.h"
 #include "game/rafts/UnitKinds.h"
@@ -60,8 +61,13 @@ void Plate::RemoveUnit(int32_t unitNumber, const std::string& unitTypeName) {
 void Plate::MakeNeutralPlate() {
     unitsNumber_ = 0;
     isAliveUnit.assign(4, false);
-    gameObject()->SetTag("Neutral");
+    SetTag("Neutral");
     plateBorderBuilder->Colorize();
+}
+
+void Plate::SetTag(const std::string& tag) {
+    gameObject()->SetTag(tag);
+    if (auto* neutralPlate = GetComponent<NeutralPlate>()) neutralPlate->FollowTag();
 }
 
 void Plate::RemoveListeners() {

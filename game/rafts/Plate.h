@@ -38,6 +38,8 @@ public:
     void SpawnNewUnit(FloatingUnit* floatingUnit);
     void RemoveUnit(int32_t unitNumber, const std::string& unitTypeName);
     void MakeNeutralPlate();
+    /// Tags the plate's object (its owner's side or "Neutral") and lets its `NeutralPlate` follow.
+    void SetTag(const std::string& tag);
     void SetRaftIndex(int32_t raftIndex) { raftIndex_ = raftIndex; }
     void RemoveListeners();
 

@@ -10,7 +10,7 @@
 #include "game/rafts/RaftChecks.h"
 
 void Player::Init() {
-    plates.front()->gameObject()->SetTag("Player");
+    plates.front()->SetTag("Player");
     playerName = "Player";
     stageProgressManager->SetPlayer(this);
 }

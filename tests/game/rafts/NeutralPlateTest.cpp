@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ObjectUtility.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/bootstrap/GameConfig.h"
 #include "game/bootstrap/StageProgressManager.h"
 #include "game/bootstrap/_GameManager.h"
+#include "game/combat/ChildCollisionTrigger.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/Unit.h"
 #include "game/rafts/NeutralPlate.h"
@@ -98,6 +100,36 @@ TEST(NeutralPlate, OwnedPlatesIgnoreContacts) {
     match.Advance(0.2f);
     EXPECT_EQ(player->plates.size(), 1u);
     EXPECT_EQ(bot->plates.size(), 1u);
+}
+
+namespace {
+/// Every plate listens to its trigger's enter and stay contacts exactly while it is "Neutral".
+void ExpectOnlyNeutralPlatesListen(const char* when) {
+    for (NeutralPlate* plate : engine::FindObjectsOfType<NeutralPlate>()) {
+        const size_t expected = plate->CompareTag("Neutral") ? 1 : 0;
+        EXPECT_EQ(plate->childCollisionTrigger->OnTriggerEnterEvent.ListenerCount(), expected) << when << ": " << plate->tag();
+        EXPECT_EQ(plate->childCollisionTrigger->OnTriggerStayEvent.ListenerCount(), expected) << when << ": " << plate->tag();
+    }
+}
+}  // namespace
+
+TEST(NeutralPlate, ADefeatedRaftsPlatesStartListeningAndJoinTheRaftTheyTouchOnTheNextStep) {
+    MatchFixture match;
+    auto* player = match.SpawnRaft<Player>("PlayerRaft", {-4.1f, 0, 0}, 1, 1);
+    auto* bot = match.SpawnRaft<Enemy>("BotRaft", {0, 0, 0}, 1, 1);
+    auto* neutral = match.SpawnRaft<Enemy>("NeutralRaft", {0, 0, 20});
+    match.Step();
+    ExpectOnlyNeutralPlatesListen("spawned");
+    ASSERT_EQ(neutral->plates.size(), 1u);
+    EXPECT_TRUE(neutral->plates.front()->CompareTag("Neutral"));
+    for (Unit* u : bot->GetComponentsInChildren<Unit>()) u->MinusHP(100);
+    ASSERT_TRUE(bot->plates.front()->CompareTag("Neutral"));
+    ExpectOnlyNeutralPlatesListen("defeated");
+    match.Step();
+    ASSERT_EQ(player->plates.size(), 2u);
+    EXPECT_TRUE(bot->plates.empty());
+    EXPECT_TRUE(player->plates.back()->CompareTag("Player"));
+    ExpectOnlyNeutralPlatesListen("taken over");
 }
 
 namespace {
