@@ -71,6 +71,7 @@ public:
 
     /// Calls the listeners present when the raise starts; later additions wait for the next raise.
     void Invoke(Args... args) {
+        if (entries_.empty()) return;  // the common case for per-step events nobody listens to
         RaiseScope scope(*this);
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) Call(entries_[i], args...);
