@@ -105,9 +105,6 @@ btVector3 HalfExtents(const btBoxShape& box) {
     return box.getHalfExtentsWithoutMargin() + btVector3(margin, margin, margin);
 }
 
-/// Whether two boxes touch (or come within kTouchDistance), by the separating axis test: their three face
-/// normals each and the nine edge-direction cross products. Exact for boxes, unlike a convex distance
-/// that rounds their edges by the margin. The loops are unrolled: the axes' indices are constants then.
 /// How deep inside both boxes a witness point must lie: far more than rounding can move any of the
 /// separating axis test's comparisons, so a witness never says touching where the axes would not.
 constexpr btScalar kWitnessDepth = 1e-3f;
@@ -132,6 +129,10 @@ bool WitnessInBoth(const btVector3& a, const btVector3& b, const btMatrix3x3& r,
     return true;
 }
 
+/// Whether two boxes touch (or come within kTouchDistance), by the separating axis test: their three face
+/// normals each and the nine edge-direction cross products. Exact for boxes, unlike a convex distance
+/// that rounds their edges by the margin. The loops are unrolled: the axes' indices are constants then.
+/// A witness point inside both answers most overlapping pairs first.
 bool BoxesTouch(const btBoxShape& boxA, const btTransform& atA, const btBoxShape& boxB, const btTransform& atB) {
     const btVector3 a = HalfExtents(boxA);
     const btVector3 b = HalfExtents(boxB);
