@@ -36,6 +36,12 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+    /// Whether the behaviour wants trigger messages now (only asked of types that override one). The
+    /// physics world asks at every trigger step, and again before each message: a behaviour that does not
+    /// want them gets none, and a pair of colliders is tested and followed only while the object of one of
+    /// them has a behaviour that wants them. So one that starts wanting gets OnTriggerEnter at the next
+    /// step for what it already touches, and one that stops gets no OnTriggerExit (see TriggerTracker).
+    virtual bool WantsTriggerMessages() const { return true; }
 
     /// A method of a behaviour type, called on the behaviour itself.
     using Method = void (Behaviour::*)();

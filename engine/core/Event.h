@@ -77,6 +77,11 @@ public:
         for (std::size_t i = 0; i < count; ++i) Call(entries_[i], args...);
     }
 
+    /// Whether a raise now would call anyone: ListenerCount() > 0, without counting them all.
+    bool HasListeners() const {
+        return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.IsLive(); });
+    }
+
     std::size_t ListenerCount() const {
         return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
                                                       [](const Entry& e) { return e.IsLive(); }));

@@ -34,6 +34,7 @@ struct BodyProxy {
     Quaternion builtRotation{1, 0, 0, 0};
     uint64_t poseStamp = ~uint64_t{0};   // pose stamp of the transform when we last wrote or read it
     int depth = 0;                        // in the hierarchy: parents are written back first
+    bool listening = false;  // at the current trigger step: one of its parts listens (ColliderProxy::listening)
 
     // Waiting for the next step.
     Vector3 acceleration{0, 0, 0};    // Force / mass + Acceleration

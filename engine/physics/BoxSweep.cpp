@@ -6,7 +6,9 @@ namespace engine {
 
 void BoxSweep::Clear() { boxes_.clear(); }
 
-void BoxSweep::Add(const Vector3& min, const Vector3& max, uintptr_t group) { boxes_.push_back({min, max, group}); }
+void BoxSweep::Add(const Vector3& min, const Vector3& max, uintptr_t group, bool wanted) {
+    boxes_.push_back({min, max, group, wanted});
+}
 
 void BoxSweep::Sweep() {
     const auto n = static_cast<uint32_t>(boxes_.size());
@@ -25,17 +27,20 @@ void BoxSweep::Sweep() {
     // The boxes in that order, one array per bound, for a tight inner loop.
     for (auto* bounds : {&minX_, &maxX_, &minY_, &maxY_, &minZ_, &maxZ_}) bounds->resize(n);
     groups_.resize(n);
+    wanted_.resize(n);
     for (uint32_t i = 0; i < n; ++i) {
         const Box& b = boxes_[order_[i]];
         minX_[i] = b.min.x, maxX_[i] = b.max.x, minY_[i] = b.min.y, maxY_[i] = b.max.y, minZ_[i] = b.min.z, maxZ_[i] = b.max.z;
         groups_[i] = b.group;
+        wanted_[i] = b.wanted;
     }
     pairs_.clear();
     for (uint32_t i = 0; i < n; ++i) {
         const float endX = maxX_[i], lowY = minY_[i], highY = maxY_[i], lowZ = minZ_[i], highZ = maxZ_[i];
         const uintptr_t group = groups_[i];
+        const uint8_t wanted = wanted_[i];
         for (uint32_t j = i + 1; j < n && minX_[j] <= endX; ++j)
-            if (minZ_[j] <= highZ && lowZ <= maxZ_[j] && minY_[j] <= highY && lowY <= maxY_[j] && groups_[j] != group)
+            if (minZ_[j] <= highZ && lowZ <= maxZ_[j] && minY_[j] <= highY && lowY <= maxY_[j] && groups_[j] != group && (wanted | wanted_[j]))
                 pairs_.emplace_back(order_[i], order_[j]);
     }
     // Counting sort of both directions of each pair by box: counts land two places up, so that after the

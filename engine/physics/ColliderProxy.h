@@ -51,6 +51,7 @@ struct ColliderProxy {
         Vector3 shapeScale{0, 0, 0};
         const Rigidbody* body = nullptr;
         int layer = 0;
+        bool listening = false;  // which pairs are tested depends on it as well
         bool operator==(const Seen&) const = default;
     };
     Seen seen;
@@ -60,6 +61,10 @@ struct ColliderProxy {
     // solid one, and the triggers created after it (a pair of triggers is tested by the earlier one).
     std::vector<int64_t> touching;
     uint64_t touchingStep = 0;
+
+    // At the current trigger step: its object has a behaviour that wants trigger messages (see
+    // TriggerTracker::NoteListening). Pairs where neither side listens are not tested.
+    bool listening = false;
 
     // For trigger messages: the behaviours of the collider's object whose type overrides a trigger
     // message, in the object's order, as listed when the object had `seenCount` components, the last

@@ -193,6 +193,8 @@ public:
         ownBody_ = body;
         ownBodyObject_ = bodyObject;
     }
+    /// Only colliders that listen at this trigger step count: the tested trigger does not listen.
+    void OnlyListening() { onlyListening_ = true; }
     /// The ids of what the tested shape touched one step before, when it has not moved since; the step
     /// is the trigger step being tested.
     void Remember(const std::vector<int64_t>* touching, uint64_t step) {
@@ -289,7 +291,7 @@ private:
         }
         auto* collider = static_cast<Collider*>(other.getUserPointer());
         if (!collider || (ownBody_ && PhysicsWorld::SyncedBodyOf(*collider) == ownBody_)) return;
-        if (!other.isConvex()) return;
+        if (!other.isConvex() || (onlyListening_ && !PhysicsWorld::ListensNow(*collider))) return;
         const bool touches = step_ && PhysicsWorld::SameAsLastStep(*collider, at, step_)
                                  ? std::binary_search(touching_->begin(), touching_->end(), collider->GetInstanceID())
                                  : Touch(shape_, frame_, static_cast<const btConvexShape&>(other), at);
@@ -321,6 +323,7 @@ private:
     btNodeStack& stack_;
     const Rigidbody* ownBody_ = nullptr;
     const btCollisionObject* ownBodyObject_ = nullptr;
+    bool onlyListening_ = false;
     const std::vector<int64_t>* touching_ = nullptr;
     uint64_t step_ = 0;
     btVector3 knownMin_, knownMax_;
@@ -888,10 +891,12 @@ void PhysicsWorld::PullBodies() {
 
 const Rigidbody* PhysicsWorld::SyncedBodyOf(const Collider& c) { return c.proxy_.body; }
 
+bool PhysicsWorld::ListensNow(const Collider& c) { return c.proxy_.listening; }
+
 bool PhysicsWorld::SameAsLastStep(Collider& collider, const btTransform& frame, uint64_t step) {
     ColliderProxy& p = collider.proxy_;
     if (p.seenStep == step) return p.unmoved;  // already looked at in this step
-    const ColliderProxy::Seen now{Packed(frame), p.builtRevision, p.shapeScale, p.body, collider.gameObject()->layer()};
+    const ColliderProxy::Seen now{Packed(frame), p.builtRevision, p.shapeScale, p.body, collider.gameObject()->layer(), p.listening};
     p.unmoved = p.seenStep + 1 == step && p.seen == now;
     p.seen = now;
     p.seenStep = step;
@@ -901,6 +906,14 @@ bool PhysicsWorld::SameAsLastStep(Collider& collider, const btTransform& frame, 
 void PhysicsWorld::FindTriggerPairs() {
     ++triggerStep_;
     pairs_.clear();
+    // Only pairs with a listening side are looked for: which colliders and bodies listen at this step.
+    bool anyListening = false;
+    for (Collider* c : colliders_) anyListening = tracker_.NoteListening(*c) || anyListening;
+    if (!anyListening) return tracker_.Update(pairs_);
+    for (Rigidbody* body : bodies_) {
+        const std::vector<Collider*>& parts = body->proxy_.parts;
+        body->proxy_.listening = std::any_of(parts.begin(), parts.end(), [](const Collider* c) { return c->proxy_.listening; });
+    }
     // Triggers find each other by a sweep over their boxes; what is solid they find in the broadphase.
     triggerSweep_.Clear();
     triggerBoxes_.resize(triggers_.size());
@@ -911,7 +924,7 @@ void PhysicsWorld::FindTriggerPairs() {
         TriggerBox& box = triggerBoxes_[index];
         p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), box.min, box.max);
         // Two triggers of one body make no pair, nor do two static triggers: the body is the group.
-        triggerSweep_.Add(bt::ToVector3(box.min - grow), bt::ToVector3(box.max + grow), reinterpret_cast<uintptr_t>(p.body));
+        triggerSweep_.Add(bt::ToVector3(box.min - grow), bt::ToVector3(box.max + grow), reinterpret_cast<uintptr_t>(p.body), p.listening);
         anyRider = anyRider || p.body;
     }
     // Triggers riding bodies find what is solid near them in the same sweep: after the triggers come the
@@ -919,31 +932,35 @@ void PhysicsWorld::FindTriggerPairs() {
     // its triggers skip it at once). Static triggers ask the broadphase itself.
     solidProxies_.clear();
     if (anyRider) {
-        const auto addSolid = [&](const btCollisionObject& object, const Rigidbody* body) {
+        const auto addSolid = [&](const btCollisionObject& object, const Rigidbody* body, bool listening) {
             const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
             if (!proxy) return;
             const btDbvtVolume& volume = proxy->leaf->volume;
-            triggerSweep_.Add(bt::ToVector3(volume.Mins() - grow), bt::ToVector3(volume.Maxs() + grow), reinterpret_cast<uintptr_t>(body));
+            triggerSweep_.Add(bt::ToVector3(volume.Mins() - grow), bt::ToVector3(volume.Maxs() + grow), reinterpret_cast<uintptr_t>(body),
+                              listening);
             solidProxies_.push_back(proxy);
         };
         for (const Rigidbody* body : bodies_)
-            if (body->proxy_.inWorld) addSolid(*body->proxy_.body, body);
+            if (body->proxy_.inWorld) addSolid(*body->proxy_.body, body, body->proxy_.listening);
         for (const Collider* c : standalone_)
-            if (c->proxy_.role == ColliderRole::Static) addSolid(*c->proxy_.object, nullptr);
+            if (c->proxy_.role == ColliderRole::Static) addSolid(*c->proxy_.object, nullptr, c->proxy_.listening);
     }
     triggerSweep_.Sweep();
     const auto triggerCount = static_cast<uint32_t>(triggers_.size());
     for (uint32_t index = 0; index < triggers_.size(); ++index) {
         Collider* trigger = triggers_[index];
         ColliderProxy& p = trigger->proxy_;
+        // A riding trigger that does not listen, with nothing near that does, has nothing to test.
+        if (!p.listening && p.body && triggerSweep_.Near(index).empty()) continue;
         const btCollisionObject& object = *p.object;
         // A trigger that has not moved keeps what it touched one step before, except where the other
         // side has moved (or is new): only those are tested again. Enabling, disabling, re-parenting, a
-        // shape, scale, compound or layer change all count as moving.
+        // shape, scale, compound, layer or listening change all count as moving.
         const bool unmoved = SameAsLastStep(*trigger, object.getWorldTransform(), triggerStep_) && p.touchingStep + 1 == triggerStep_;
         OverlapCollector found(*object.getCollisionShape(), object.getWorldTransform(), &object, found_, *partStack_);
         found.KnownBox(triggerBoxes_[index].min, triggerBoxes_[index].max);
         if (Rigidbody* own = p.body) found.SkipBody(own, own->proxy_.body.get());
+        if (!p.listening) found.OnlyListening();
         if (unmoved) found.Remember(&p.touching, triggerStep_);
         if (!p.body) found.Run(*broadphase_);
         for (const uint32_t near : triggerSweep_.Near(index)) {

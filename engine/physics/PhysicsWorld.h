@@ -73,8 +73,11 @@ public:
     void SetBeforeBulletStep(std::function<void(float dt)> observer) { beforeBulletStep_ = std::move(observer); }
     /// The body the collider was attached to at the last sync (cheaper than Collider::attachedRigidbody).
     static const Rigidbody* SyncedBodyOf(const Collider& c);
+    /// Whether the collider listens at the current trigger step (TriggerTracker::NoteListening).
+    static bool ListensNow(const Collider& c);
     /// For the trigger overlap tests of trigger step `step`: notes how the collider looks now (world
-    /// frame of its shape, shape, body, layer) and tells whether it looked the same at the step before.
+    /// frame of its shape, shape, body, layer, listening) and tells whether it looked the same at the step
+    /// before.
     static bool SameAsLastStep(Collider& collider, const btTransform& frame, uint64_t step);
     Bounds BoundsOf(const Collider& collider);
 

@@ -26,18 +26,20 @@ void TriggerTracker::Update(const std::vector<Pair>& current) {
     // Both lists are in key order: one merge carries the entered sides over and finds the ended pairs.
     ended_.clear();
     auto old = inside_.begin();
+    // A pair gone from the list ended if it was looked for, that is when one of its sides listens.
+    const auto gone = [this](const Contact& c) {
+        if (c.entered && (c.pair.a->proxy_.listening || c.pair.b->proxy_.listening)) ended_.push_back(c);
+    };
     for (Contact& contact : next_) {
-        for (; old != inside_.end() && old->key < contact.key; ++old)
-            if (old->entered) ended_.push_back(*old);
+        for (; old != inside_.end() && old->key < contact.key; ++old) gone(*old);
         if (old != inside_.end() && old->key == contact.key) contact.entered = (old++)->entered;
     }
-    for (; old != inside_.end(); ++old)
-        if (old->entered) ended_.push_back(*old);
+    for (; old != inside_.end(); ++old) gone(*old);
     inside_.swap(next_);
     ++removals_;  // entries elsewhere now
 
     // Exit handlers can send no Update of their own, so the buffers stay as they are while they run.
-    for (const Contact& contact : ended_) Send(contact.pair, &Behaviour::OnTriggerExit, nullptr, contact.entered, nullptr);
+    for (const Contact& contact : ended_) Send(contact.pair, &Behaviour::OnTriggerExit, &Behaviour::OnTriggerExit, contact.entered, nullptr, nullptr);
     keys_.clear();
     for (const Contact& contact : inside_) keys_.push_back(contact.key);
     // Handlers may remove colliders (and so pairs) while this runs: once they have, each pair is looked
@@ -47,12 +49,11 @@ void TriggerTracker::Update(const std::vector<Pair>& current) {
         const Key& key = keys_[i];
         Contact* contact = removals_ == removalsBefore ? &inside_[i] : Find(key);
         if (!contact) continue;
-        const uint8_t entering = kBothSides & ~contact->entered;
-        const Pair pair = contact->pair;
-        if (entering)
-            Send(pair, &Behaviour::OnTriggerEnter, &key, entering, contact);
-        else
-            Send(pair, &Behaviour::OnTriggerStay, &key, kBothSides, contact);
+        // Each side hears Enter until it has taken part, then Stay.
+        const auto message = [entered = contact->entered](uint8_t side) {
+            return entered & side ? &Behaviour::OnTriggerStay : &Behaviour::OnTriggerEnter;
+        };
+        Send(contact->pair, message(kSideA), message(kSideB), kBothSides, &key, contact);
     }
 }
 
@@ -70,7 +71,7 @@ void TriggerTracker::Remove(Collider& collider) {
         if (c.entered) ended.push_back(c);
         return true;
     });
-    for (const Contact& contact : ended) Send(contact.pair, &Behaviour::OnTriggerExit, nullptr, contact.entered, nullptr);
+    for (const Contact& contact : ended) Send(contact.pair, &Behaviour::OnTriggerExit, &Behaviour::OnTriggerExit, contact.entered, nullptr, nullptr);
     ColliderProxy& p = collider.proxy_;
     p.receivers.clear();
     p.lastSeen.reset();
@@ -78,6 +79,13 @@ void TriggerTracker::Remove(Collider& collider) {
 }
 
 void TriggerTracker::Prepare(Collider& collider) { ReceiversOf(collider); }
+
+bool TriggerTracker::NoteListening(Collider& collider) {
+    const std::vector<ColliderProxy::Receiver>& receivers = ReceiversOf(collider);
+    return collider.proxy_.listening = std::any_of(receivers.begin(), receivers.end(), Wants);
+}
+
+bool TriggerTracker::Wants(ColliderProxy::Receiver receiver) { return receiver.behaviour->WantsTriggerMessages(); }
 
 const std::vector<ColliderProxy::Receiver>& TriggerTracker::ReceiversOf(Collider& collider) {
     ColliderProxy& p = collider.proxy_;
@@ -97,10 +105,10 @@ const std::vector<ColliderProxy::Receiver>& TriggerTracker::ReceiversOf(Collider
     return p.receivers;
 }
 
-void TriggerTracker::Send(const Pair& pair, Message message, const Key* live, uint8_t sides, Contact* contact) {
+void TriggerTracker::Send(const Pair& pair, Message toA, Message toB, uint8_t sides, const Key* live, Contact* contact) {
     Delivery delivery{pair, pair.a->Life().get(), pair.b->Life().get(), live, contact, removals_};
-    if (sides & kSideA) SendTo(delivery, kSideA, *delivery.pair.a, *delivery.pair.b, message);
-    if (sides & kSideB) SendTo(delivery, kSideB, *delivery.pair.b, *delivery.pair.a, message);
+    if (sides & kSideA) SendTo(delivery, kSideA, *delivery.pair.a, *delivery.pair.b, toA);
+    if (sides & kSideB) SendTo(delivery, kSideB, *delivery.pair.b, *delivery.pair.a, toB);
 }
 
 bool TriggerTracker::StillDue(Delivery& delivery) {
@@ -115,10 +123,18 @@ bool TriggerTracker::StillDue(Delivery& delivery) {
 
 void TriggerTracker::SendTo(Delivery& delivery, uint8_t side, Collider& target, Collider& other, Message message) {
     if (!StillDue(delivery)) return;
-    if (delivery.live) delivery.contact->entered |= side;
     const std::vector<ColliderProxy::Receiver>& receivers = ReceiversOf(target);
-    if (receivers.size() <= 1) {  // most objects have one receiver or none: nothing to copy
-        if (!receivers.empty()) Call(receivers.front(), message, other);
+    // A side takes part in the pair while one of its behaviours wants the messages.
+    const bool listening = std::any_of(receivers.begin(), receivers.end(), Wants);
+    if (delivery.live) {
+        if (listening)
+            delivery.contact->entered |= side;
+        else
+            delivery.contact->entered &= static_cast<uint8_t>(~side);
+    }
+    if (!listening) return;
+    if (receivers.size() == 1) {  // most objects have one receiver: nothing to copy, and it wants the message
+        (receivers.front().behaviour->*message)(other);
         return;
     }
     // The receivers as the message finds them, copied: handlers may change the object's components, and
@@ -132,7 +148,7 @@ void TriggerTracker::SendTo(Delivery& delivery, uint8_t side, Collider& target, 
 
 void TriggerTracker::Call(ColliderProxy::Receiver receiver, Message message, Collider& other) {
     // A receiver destroyed meanwhile is skipped: its block lives on in retired_ (see Remove).
-    if (receiver.life->target) (receiver.behaviour->*message)(other);
+    if (receiver.life->target && Wants(receiver)) (receiver.behaviour->*message)(other);
 }
 
 }  // namespace engine

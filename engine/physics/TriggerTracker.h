@@ -15,6 +15,17 @@ struct LifeBlock;
 /// Remembers which trigger pairs overlap and turns each step's overlaps into OnTriggerEnter, Stay and
 /// Exit. Both colliders' objects get the message, every Behaviour on them, with the other collider.
 /// Order: ended pairs first, then new and lasting pairs, each by (first, second) creation order.
+///
+/// Only those who want them hear of pairs. A collider is listening at a step when its object has a
+/// behaviour that overrides a trigger message and wants them (Behaviour::WantsTriggerMessages), noted
+/// for every collider before the step's overlap tests (NoteListening); a pair is tested and followed
+/// only while one of its sides listens, and a pair that neither side listens to is forgotten without a
+/// message. Each side of a followed pair takes part on its own: at each message the behaviours that want
+/// them now get it, and a side with none of those drops out of the pair (no OnTriggerExit) and comes back
+/// with OnTriggerEnter at the first step it listens again while the pair still overlaps. So a behaviour
+/// that starts wanting hears Enter at the next step for what it already touches (Stay when another
+/// behaviour of its object already hears that pair), and one that stops hears no Exit.
+///
 /// Any handler may take any collider out of the simulation or destroy any object, its own included:
 /// a pair's messages stop once either collider is gone (or, for enter and stay, the pair has ended),
 /// and the walk goes on over the pairs still inside.
@@ -30,7 +41,12 @@ public:
         Collider* b;
     };
 
-    /// Diffs this step's overlaps (any order, duplicates allowed) against the last step's.
+    /// Notes whether the collider listens at this trigger step (see above) and returns it; called for
+    /// every collider before the step's overlap tests, and what Update reads.
+    bool NoteListening(Collider& collider);
+    /// Diffs this step's overlaps (any order, duplicates allowed) against the last step's. `current` holds
+    /// every overlapping pair with a listening side; a pair missing from it has ended (OnTriggerExit) when
+    /// one of its sides listens, and is forgotten without a message when neither does.
     void Update(const std::vector<Pair>& current);
     /// Sends OnTriggerExit for every pair the collider is in and forgets them: it leaves the simulation.
     /// It must be called before a collider that took part is deleted.
@@ -78,10 +94,12 @@ private:
     static Key KeyOf(const Pair& pair);
     /// The pair inside with this key, or nullptr.
     Contact* Find(const Key& key);
-    /// Sends `message` to the given sides; with `live` (whose entry inside is `contact`), only while that
-    /// pair is still inside, and each side is noted there as entered before its handlers run.
-    void Send(const Pair& pair, Message message, const Key* live, uint8_t sides, Contact* contact);
+    /// Sends `toA` and `toB` to the given sides; with `live` (whose entry inside is `contact`), only while
+    /// that pair is still inside, and each side is noted there as entered before its handlers run, or as
+    /// not entered when none of them wants the message.
+    void Send(const Pair& pair, Message toA, Message toB, uint8_t sides, const Key* live, Contact* contact);
     void SendTo(Delivery& delivery, uint8_t side, Collider& target, Collider& other, Message message);
+    static bool Wants(ColliderProxy::Receiver receiver);
     static void Call(ColliderProxy::Receiver receiver, Message message, Collider& other);
     /// Whether the delivery's colliders live and, with `live`, its pair is still inside; the pair's
     /// entry is looked up again only when pairs were removed since the last look.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -171,6 +172,50 @@ TEST_F(EventTest, ExpiredLifeTokenIsSkippedAndDropped) {
     EXPECT_EQ(event.ListenerCount(), 1u);
     event.Invoke(2);
     EXPECT_EQ(log, (Log{"tracked1", "a1", "a2"}));
+}
+
+// HasListeners tells whether a raise would call anyone, whatever way the listeners went.
+TEST_F(EventTest, HasListenersFollowsAddingRemovingAndExpiry) {
+    using Event = engine::Event<int>;
+    struct Case {
+        const char* name;
+        std::function<void(Event&, Recorder&, Tracked&)> change;  // on an event that has both listeners
+        bool expected;
+    };
+    const Case cases[] = {
+        {"both still there", [](Event&, Recorder&, Tracked&) {}, true},
+        {"one removed", [](Event& e, Recorder& r, Tracked&) { e.RemoveListener(&r, &Recorder::OnHit); }, true},
+        {"one removed, the other expired",
+         [](Event& e, Recorder& r, Tracked& tracked) {
+             e.RemoveListener(&r, &Recorder::OnHit);
+             tracked.token.reset();
+         },
+         false},
+        {"all removed", [](Event& e, Recorder&, Tracked&) { e.RemoveAllListeners(); }, false},
+        {"all removed by a listener while raised, asked during that raise",
+         [](Event& e, Recorder&, Tracked&) {
+             bool during = true;
+             e.AddListener([&](int) {
+                 e.RemoveAllListeners();
+                 during = e.HasListeners();
+             });
+             e.Invoke(1);
+             EXPECT_FALSE(during);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Event e;
+        Recorder recorder{&log, "r"};
+        Tracked tracked{&log};
+        EXPECT_FALSE(e.HasListeners());
+        e.AddListener(&recorder, &Recorder::OnHit);
+        e.AddListener(&tracked, &Tracked::OnHit);
+        c.change(e, recorder, tracked);
+        EXPECT_EQ(e.HasListeners(), c.expected);
+        EXPECT_EQ(e.HasListeners(), e.ListenerCount() > 0);
+    }
 }
 
 TEST_F(EventTest, ObjectDestroyedByEarlierListenerIsNotCalled) {

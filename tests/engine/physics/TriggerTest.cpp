@@ -33,6 +33,13 @@ private:
     }
 };
 
+/// A TriggerLog that wants its messages only while `wants` is set.
+class Ear : public TriggerLog {
+public:
+    bool wants = true;
+    bool WantsTriggerMessages() const override { return wants; }
+};
+
 /// A static trigger zone at the origin (2 units wide) and a ball body 0.5 in radius.
 struct ZoneScene {
     engine::Engine eng{testsupport::TestOptions()};
@@ -392,4 +399,142 @@ TEST(TriggerZone, AHandlerUnloadingTheSceneEndsTheMessages) {
     EXPECT_TRUE(z.Lines().empty());
     z.eng.Step(0.02f);
     EXPECT_EQ(z.eng.world().activeScene().name(), "Basic");
+}
+
+// Pairs are heard only by behaviours that want them, and followed only while one side wants them. A
+// visitor rests inside a static zone, so nothing moves until it leaves: every change of wanting must be
+// noticed although no pose changes. A watcher (which always wants) overlaps the visitor too and hears
+// of it throughout, whatever the other two want.
+TEST(TriggerZone, OnlyBehavioursThatWantMessagesHearThemAndSidesJoinAndLeaveAsTheyWant) {
+    using Lines = std::vector<std::string>;
+    struct Want {
+        bool zone, visitor;
+        int steps;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Want> script;  // then the visitor leaves (one more step, wants as in the last entry)
+        Lines zone, visitor;
+    };
+    const Case cases[] = {
+        {"neither wants", {{false, false, 4}}, {}, {}},
+        {"the zone starts wanting while it touches the visitor", {{false, false, 3}, {true, false, 2}},
+         {"enter visitor", "stay visitor", "exit visitor"}, {}},
+        {"only the visitor wants", {{false, true, 3}}, {}, {"enter zone", "stay zone", "exit zone"}},
+        {"the zone joins a pair the visitor hears already", {{false, true, 2}, {true, true, 2}},
+         {"enter visitor", "stay visitor", "exit visitor"}, {"enter zone", "stay zone", "exit zone"}},
+        {"the zone stops wanting while the visitor hears on", {{true, true, 2}, {false, true, 2}},
+         {"enter visitor", "stay visitor"}, {"enter zone", "stay zone", "exit zone"}},
+        {"both stop wanting: nobody hears the exit", {{true, true, 2}, {false, false, 2}},
+         {"enter visitor", "stay visitor"}, {"enter zone", "stay zone"}},
+        {"the zone stops and starts again inside", {{true, false, 2}, {false, false, 2}, {true, false, 2}},
+         {"enter visitor", "stay visitor", "enter visitor", "stay visitor", "exit visitor"}, {}},
+        {"the zone stops and starts again inside while the visitor hears on", {{true, true, 2}, {false, true, 2}, {true, true, 2}},
+         {"enter visitor", "stay visitor", "enter visitor", "stay visitor", "exit visitor"}, {"enter zone", "stay zone", "exit zone"}},
+    };
+    struct Kind {
+        const char* name;
+        bool trigger;        // the visitor's collider
+        bool onOwnBody;      // the collider is the body's own, else a child of the body
+        bool beforeTheZone;  // created first: it tests the pair
+    };
+    const Kind kinds[] = {
+        {"a ball body", false, true, false},
+        {"a solid part of a body", false, false, false},
+        {"a trigger on a body", true, false, false},
+        {"a trigger on a body, made before the zone", true, false, true},
+    };
+    for (const Kind& kind : kinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
+            engine::Engine eng{testsupport::TestOptions()};
+            const auto makeVisitor = [&] {
+                GameObject* body = Spawn(kind.onOwnBody ? "visitor" : "boat", {0.5f, 0, 0});
+                AddFloatingBody(body);
+                GameObject* visitor = kind.onOwnBody ? body : Spawn("visitor", {0, 0, 0}, body);
+                AddBox(visitor, {0.5f, 0.5f, 0.5f}, kind.trigger);
+                return visitor;
+            };
+            GameObject* visitor = kind.beforeTheZone ? makeVisitor() : nullptr;
+            GameObject* zone = Spawn("zone", {0, 0, 0});
+            AddBox(zone, {2, 2, 2}, true);
+            auto* zoneEar = zone->AddComponent<Ear>();
+            if (!visitor) visitor = makeVisitor();
+            auto* visitorEar = visitor->AddComponent<Ear>();
+            GameObject* watcher = Spawn("watcher", {0.9f, 0, 0});
+            AddBox(watcher, {0.5f, 0.5f, 0.5f}, true);
+            auto* watcherLog = watcher->AddComponent<TriggerLog>();
+            for (const Want& want : c.script) {
+                zoneEar->wants = want.zone;
+                visitorEar->wants = want.visitor;
+                for (int i = 0; i < want.steps; ++i) eng.Step(0.02f);
+            }
+            visitor->transform()->root()->SetPosition({9, 0, 0});
+            eng.Step(0.02f);
+            EXPECT_EQ(zoneEar->lines, c.zone);
+            Lines aboutTheZone;  // the visitor hears of the watcher as well: its lines about the zone, stays collapsed
+            for (const std::string& line : visitorEar->lines)
+                if (line.ends_with(" zone") && (aboutTheZone.empty() || line != aboutTheZone.back() || !line.starts_with("stay")))
+                    aboutTheZone.push_back(line);
+            EXPECT_EQ(aboutTheZone, c.visitor);
+            EXPECT_EQ(watcherLog->lines, (Lines{"enter visitor", "stay visitor", "exit visitor"}));
+        }
+    }
+}
+
+// Whether a behaviour wants a message is asked as each one is sent: a handler can make another stop
+// hearing within the same step. A behaviour that wants again later hears Stay, as the other behaviour
+// of its object kept its side of the pair.
+TEST(TriggerZone, WantingIsAskedAtEachMessage) {
+    CrowdedZone z;
+    auto* ear = z.zone->AddComponent<Ear>();
+    auto* silence = z.balls.at("ball1")->AddComponent<ActOnEnter>();
+    silence->other = "zone";
+    silence->act = [ear] { ear->wants = false; };
+    z.eng.Step(0.02f);
+    z.eng.Step(0.02f);
+    EXPECT_EQ(ear->lines, std::vector<std::string>{"enter ball1"});
+    ear->wants = true;
+    z.eng.Step(0.02f);
+    EXPECT_EQ(ear->lines, (std::vector<std::string>{"enter ball1", "stay ball1", "stay ball2", "stay ball3"}));
+    const std::vector<std::string> all{"enter ball1", "enter ball2", "enter ball3", "stay ball1", "stay ball2", "stay ball3",
+                                       "stay ball1",  "stay ball2",  "stay ball3"};
+    EXPECT_EQ(z.logs.at("zone")->lines, all);
+}
+
+/// Runs `act` once, at the first OnTriggerExit it gets.
+class ActOnExit : public engine::Behaviour {
+public:
+    std::function<void()> act;
+    void OnTriggerExit(Collider&) override {
+        if (act) std::exchange(act, nullptr)();
+    }
+};
+
+// A pair that neither side listens to at a step is forgotten then, not ended: even a behaviour that
+// starts wanting during that step's messages hears no exit of it, but an enter at the next step.
+TEST(TriggerZone, APairNobodyListensToIsForgottenWithoutAnExit) {
+    engine::Engine eng{testsupport::TestOptions()};
+    // Created first, so that its pair's exit comes first: the ball leaving it wakes the second zone up.
+    AddBox(Spawn("first zone", {0, 0, 0}), {2, 2, 2}, true);
+    GameObject* leaving = Spawn("leaving ball", {0, 0, 0});
+    leaving->AddComponent<engine::SphereCollider>();
+    AddFloatingBody(leaving);
+    GameObject* zone = Spawn("second zone", {20, 0, 0});
+    AddBox(zone, {2, 2, 2}, true);
+    auto* ear = zone->AddComponent<Ear>();
+    GameObject* staying = Spawn("staying ball", {20, 0, 0});
+    staying->AddComponent<engine::SphereCollider>();
+    AddFloatingBody(staying);
+    auto* wake = leaving->AddComponent<ActOnExit>();
+    wake->act = [ear] { ear->wants = true; };
+    eng.Step(0.02f);
+    eng.Step(0.02f);
+    ear->wants = false;
+    leaving->transform()->SetPosition({-9, 0, 0});
+    eng.Step(0.02f);
+    ASSERT_TRUE(ear->wants);
+    EXPECT_EQ(ear->lines, (std::vector<std::string>{"enter staying ball", "stay staying ball"}));
+    eng.Step(0.02f);
+    EXPECT_EQ(ear->lines, (std::vector<std::string>{"enter staying ball", "stay staying ball", "enter staying ball"}));
 }

@@ -125,6 +125,32 @@ TEST(ChildCollisionTrigger, RepublishesEnterStayAndExit) {
     EXPECT_EQ(seen, (std::vector<std::string>{"enter Body", "stay Body", "exit Body"}));
 }
 
+// A relay wants contacts exactly while one of its events has a listener; one added while the volume
+// already touches a body hears of it as an enter at the next step.
+TEST(ChildCollisionTrigger, TakesContactsOnlyWhileAnEventHasAListener) {
+    using Pick = ChildCollisionTrigger::TriggerEvent ChildCollisionTrigger::*;
+    for (const Pick event : {&ChildCollisionTrigger::OnTriggerEnterEvent, &ChildCollisionTrigger::OnTriggerStayEvent,
+                             &ChildCollisionTrigger::OnTriggerExitEvent}) {
+        ChildCollisionTrigger relay;
+        EXPECT_FALSE(relay.WantsTriggerMessages());
+        const auto handle = (relay.*event).AddListener([](engine::Collider&) {});
+        EXPECT_TRUE(relay.WantsTriggerMessages());
+        (relay.*event).RemoveListener(handle);
+        EXPECT_FALSE(relay.WantsTriggerMessages());
+    }
+    MatchFixture match;
+    auto* relay = Volume("Relay", {0, 0, 0}, {4, 4, 4})->AddComponent<ChildCollisionTrigger>();
+    Body("Body", {0, 0, 0});
+    match.engine().Step(0.02f);
+    match.engine().Step(0.02f);
+    std::vector<std::string> seen;
+    relay->OnTriggerEnterEvent.AddListener([&](engine::Collider& c) { seen.push_back("enter " + c.name()); });
+    relay->OnTriggerStayEvent.AddListener([&](engine::Collider& c) { seen.push_back("stay " + c.name()); });
+    match.engine().Step(0.02f);
+    match.engine().Step(0.02f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter Body", "stay Body"}));
+}
+
 TEST(BuoyancyFIeld, ThePushStopsGrowingAtETheTenthTimesTheBase) {
     struct Case {
         float timeBefore;  // the growth variable before the step
