@@ -58,10 +58,14 @@ PlateBorderBuilder::Flags PlateBorderBuilder::GetIsPlatesAround() const {
     return around;
 }
 
-PlateBorderBuilder::Flags PlateBorderBuilder::GetIsCornerPlatesAround() const {
+PlateBorderBuilder::Flags PlateBorderBuilder::GetIsCornerPlatesAround(const Flags& isPlateAround) const {
     Flags around{};
     const engine::Vector3 at = transform()->position();
-    for (size_t i = 0; i < 4; ++i) around[i] = CheckOnPlate(at + (kPlateSides[i] + kPlateSides[(i + 1) % 4]) * distanceToOtherPlate);
+    for (size_t i = 0; i < 4; ++i) {
+        // Only a diagonal between two neighbours can change a corner: the others cost no query.
+        if (!isPlateAround[i] || !isPlateAround[(i + 1) % 4]) continue;
+        around[i] = CheckOnPlate(at + (kPlateSides[i] + kPlateSides[(i + 1) % 4]) * distanceToOtherPlate);
+    }
     return around;
 }
 
@@ -94,7 +98,7 @@ void PlateBorderBuilder::CheckAndRotateCrossPiptiks(const Flags& isPlateAround, 
         }
         piptiks[i]->transform()->SetRotation(piptiksStartLocalRot[i]);
     }
-    const Flags diagonal = GetIsCornerPlatesAround();
+    const Flags diagonal = GetIsCornerPlatesAround(isPlateAround);
     for (size_t i = 0; i < 4; ++i) {
         const size_t n = (i + 1) % 4;
         if (!isPlateAround[i] || !isPlateAround[n] || diagonal[i]) continue;

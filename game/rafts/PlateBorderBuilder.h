@@ -36,7 +36,8 @@ public:
     void BuildBorders();
     void Colorize();
     Flags GetIsPlatesAround() const;
-    Flags GetIsCornerPlatesAround() const;
+    /// Occupancy of the diagonals that lie between two neighbouring sides; the others read as free.
+    Flags GetIsCornerPlatesAround(const Flags& isPlateAround) const;
     bool CheckOnPlate(const engine::Vector3& checkPos) const;
     void BuildBorderSticks(const Flags& isPlateAround);
     void BuildCrossPiptiks(const Flags& isPlateAround);
