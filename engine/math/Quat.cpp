@@ -25,7 +25,9 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
 }
 
 Quaternion Euler(float x, float y, float z) {
-    return AngleAxis(y, Vec3::up()) * AngleAxis(x, Vec3::right()) * AngleAxis(z, Vec3::forward());
+    // AngleAxis about axes that are unit vectors already: nothing to normalize or to test.
+    return glm::angleAxis(y * Mathf::Deg2Rad, Vec3::up()) * glm::angleAxis(x * Mathf::Deg2Rad, Vec3::right()) *
+           glm::angleAxis(z * Mathf::Deg2Rad, Vec3::forward());
 }
 
 Vector3 EulerAngles(const Quaternion& q) {
