@@ -29,10 +29,17 @@ namespace engine {
 
 namespace {
 
-/// The enabled screen-space root canvas a graphic is drawn on, or none.
+/// The screen-space root canvas a graphic is drawn on, or none. A canvas switched off hides, and so
+/// shields from pointers, everything under it: a graphic under one has none either. One climb answers both.
 const Canvas* OverlayOf(const Graphic& graphic) {
-    const Canvas* canvas = RectLayout::RootCanvas(graphic);
-    return canvas && canvas->enabled() && canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? canvas : nullptr;
+    const Canvas* root = nullptr;
+    for (const Transform* t = graphic.transform(); t; t = t->parent()) {
+        if (const auto* canvas = t->gameObject()->GetComponent<Canvas>()) {
+            if (!canvas->enabled()) return nullptr;
+            root = canvas;
+        }
+    }
+    return root && root->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? root : nullptr;
 }
 
 /// Whether graphic `a` on canvas `ca` is drawn over graphic `b` on canvas `cb`: canvases are drawn by
@@ -45,15 +52,9 @@ bool DrawnOver(const Canvas& ca, const Graphic& a, const Canvas& cb, const Graph
     return HierarchyOrder::Before(b, a);
 }
 
-// A canvas switched off hides, and so shields from pointers, everything under it.
-bool UnderHiddenCanvas(const Graphic& graphic) {
-    for (const Transform* t = graphic.transform(); t; t = t->parent())
-        if (const auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas && !canvas->enabled()) return true;
-    return false;
-}
+bool Targetable(const Graphic& graphic) { return graphic.raycastTarget && graphic.enabled() && !graphic.destroyPending(); }
 
-bool Hits(const Graphic& graphic, Vector2 screenPosition) {
-    if (!graphic.raycastTarget || !graphic.enabled() || graphic.destroyPending() || UnderHiddenCanvas(graphic)) return false;
+bool Covers(const Graphic& graphic, Vector2 screenPosition) {
     const auto* rect = graphic.GetComponent<RectTransform>();
     return rect && RectLayout::ScreenRect(*rect).Contains(screenPosition);
 }
@@ -77,9 +78,10 @@ GameObject* EventSystem::Raycast(Vector2 screenPosition) const {
     const Graphic* top = nullptr;
     const Canvas* topCanvas = nullptr;
     for (const Graphic* graphic : ComponentRegistry<Graphic>::Of(EngineContext::Current().world()).items()) {
-        if (!Hits(*graphic, screenPosition)) continue;
+        if (!Targetable(*graphic)) continue;
         const Canvas* canvas = OverlayOf(*graphic);
-        if (canvas && (!top || DrawnOver(*canvas, *graphic, *topCanvas, *top))) {
+        if (!canvas || !Covers(*graphic, screenPosition)) continue;
+        if (!top || DrawnOver(*canvas, *graphic, *topCanvas, *top)) {
             top = graphic;
             topCanvas = canvas;
         }

@@ -23,18 +23,18 @@ float RectLayout::ScaleFactorOf(const RectTransform& rect) {
     return canvas ? ScaleFactor(*canvas) : 1.0f;
 }
 
-Rect RectLayout::CanvasArea(const RectTransform& rect) {
+Rect RectLayout::CanvasArea(float scaleFactor) {
     const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    return Rect{{0, 0}, screen / ScaleFactorOf(rect)};
+    return Rect{{0, 0}, screen / scaleFactor};
 }
 
-Rect RectLayout::ParentCanvasRect(const RectTransform& rect) {
+Rect RectLayout::ParentCanvasRect(const RectTransform& rect, const Rect& area) {
     for (Transform* t = rect.transform()->parent(); t; t = t->parent()) {
         GameObject* object = t->gameObject();
-        if (auto* parent = object->GetComponent<RectTransform>()) return CanvasRect(*parent);
+        if (auto* parent = object->GetComponent<RectTransform>()) return CanvasRect(*parent, area);
         if (object->GetComponent<Canvas>()) break;
     }
-    return CanvasArea(rect);
+    return area;
 }
 
 Vector2 RectLayout::AnchorReference(const RectTransform& rect, const Rect& parent) {
@@ -49,14 +49,16 @@ Rect RectLayout::Place(const RectTransform& rect, const Rect& parent) {
     return Rect{pivot - size * rect.pivot, size};
 }
 
-Rect RectLayout::CanvasRect(const RectTransform& rect) {
-    if (rect.GetComponent<Canvas>()) return CanvasArea(rect);
-    return Place(rect, ParentCanvasRect(rect));
+Rect RectLayout::CanvasRect(const RectTransform& rect, const Rect& area) {
+    if (rect.GetComponent<Canvas>()) return area;
+    return Place(rect, ParentCanvasRect(rect, area));
 }
 
 Rect RectLayout::ScreenRect(const RectTransform& rect) {
-    const Rect r = CanvasRect(rect);
+    // The climb to the rectangles above stops at the nearest canvas, below or at the root canvas, so the
+    // whole chain shares the root's scale and canvas area: both are found once.
     const float scale = ScaleFactorOf(rect);
+    const Rect r = CanvasRect(rect, CanvasArea(scale));
     return Rect{r.min * scale, r.size * scale};
 }
 
@@ -66,7 +68,8 @@ Vector2 RectLayout::ScreenPivot(const RectTransform& rect) {
 }
 
 Vector2 RectLayout::ScreenPointToAnchoredPosition(const RectTransform& rect, Vector2 screenPoint) {
-    return screenPoint / ScaleFactorOf(rect) - AnchorReference(rect, ParentCanvasRect(rect));
+    const float scale = ScaleFactorOf(rect);
+    return screenPoint / scale - AnchorReference(rect, ParentCanvasRect(rect, CanvasArea(scale)));
 }
 
 void RectLayout::SetScreenPivot(RectTransform& rect, Vector2 screenPoint) {

@@ -31,9 +31,11 @@ public:
     static void SetScreenPivot(RectTransform& rect, Vector2 screenPoint);
 
 private:
-    static Rect CanvasArea(const RectTransform& rect);
-    static Rect CanvasRect(const RectTransform& rect);
-    static Rect ParentCanvasRect(const RectTransform& rect);
+    /// The whole screen in the units of a canvas with that scale factor.
+    static Rect CanvasArea(float scaleFactor);
+    /// The rectangle in canvas units; `area` is the canvas area of its root canvas.
+    static Rect CanvasRect(const RectTransform& rect, const Rect& area);
+    static Rect ParentCanvasRect(const RectTransform& rect, const Rect& area);
     static Vector2 AnchorReference(const RectTransform& rect, const Rect& parent);
 };
 
