@@ -29,17 +29,14 @@ namespace engine {
 
 namespace {
 
-/// The screen-space root canvas a graphic is drawn on, or none. A canvas switched off hides, and so
-/// shields from pointers, everything under it: a graphic under one has none either. One climb answers both.
-const Canvas* OverlayOf(const Graphic& graphic) {
-    const Canvas* root = nullptr;
-    for (const Transform* t = graphic.transform(); t; t = t->parent()) {
-        if (const auto* canvas = t->gameObject()->GetComponent<Canvas>()) {
-            if (!canvas->enabled()) return nullptr;
-            root = canvas;
-        }
-    }
-    return root && root->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? root : nullptr;
+/// The screen-space root canvas an interface rectangle is drawn on, or none. A canvas switched off hides,
+/// and so shields from pointers, everything under it: a rectangle under one has none either.
+const Canvas* OverlayOf(const RectTransform& rect) {
+    const std::vector<const Canvas*>& canvases = RectLayout::CanvasesAbove(rect);
+    if (canvases.empty() || std::any_of(canvases.begin(), canvases.end(), [](const Canvas* c) { return !c->enabled(); }))
+        return nullptr;
+    const Canvas* root = canvases.back();
+    return root->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? root : nullptr;
 }
 
 /// Whether graphic `a` on canvas `ca` is drawn over graphic `b` on canvas `cb`: canvases are drawn by
@@ -53,11 +50,6 @@ bool DrawnOver(const Canvas& ca, const Graphic& a, const Canvas& cb, const Graph
 }
 
 bool Targetable(const Graphic& graphic) { return graphic.raycastTarget && graphic.enabled() && !graphic.destroyPending(); }
-
-bool Covers(const Graphic& graphic, Vector2 screenPosition) {
-    const auto* rect = graphic.GetComponent<RectTransform>();
-    return rect && RectLayout::ScreenRect(*rect).Contains(screenPosition);
-}
 
 bool Contains(const std::vector<Ref<GameObject>>& objects, const GameObject* object) {
     return std::any_of(objects.begin(), objects.end(), [object](const Ref<GameObject>& o) { return o.get() == object; });
@@ -79,8 +71,9 @@ GameObject* EventSystem::Raycast(Vector2 screenPosition) const {
     const Canvas* topCanvas = nullptr;
     for (const Graphic* graphic : ComponentRegistry<Graphic>::Of(EngineContext::Current().world()).items()) {
         if (!Targetable(*graphic)) continue;
-        const Canvas* canvas = OverlayOf(*graphic);
-        if (!canvas || !Covers(*graphic, screenPosition)) continue;
+        const auto* rect = graphic->GetComponent<RectTransform>();
+        const Canvas* canvas = rect ? OverlayOf(*rect) : nullptr;
+        if (!canvas || !RectLayout::ScreenRect(*rect).Contains(screenPosition)) continue;
         if (!top || DrawnOver(*canvas, *graphic, *topCanvas, *top)) {
             top = graphic;
             topCanvas = canvas;

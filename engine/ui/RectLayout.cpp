@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,9 +19,23 @@ Canvas* RectLayout::RootCanvas(const Component& component) {
     return root;
 }
 
+const std::vector<const Canvas*>& RectLayout::CanvasesAbove(const RectTransform& rect) {
+    const uint64_t hierarchy = rect.gameObject()->world().hierarchyVersion();
+    const uint64_t generation = Canvas::generation();
+    if (!rect.canvasesTaken_ || rect.canvasesHierarchy_ != hierarchy || rect.canvasesGeneration_ != generation) {
+        rect.canvasesAbove_.clear();
+        for (const Transform* t = rect.transform(); t; t = t->parent())
+            if (const auto* canvas = t->gameObject()->GetComponent<Canvas>()) rect.canvasesAbove_.push_back(canvas);
+        rect.canvasesHierarchy_ = hierarchy;
+        rect.canvasesGeneration_ = generation;
+        rect.canvasesTaken_ = true;
+    }
+    return rect.canvasesAbove_;
+}
+
 float RectLayout::ScaleFactorOf(const RectTransform& rect) {
-    const Canvas* canvas = RootCanvas(rect);
-    return canvas ? ScaleFactor(*canvas) : 1.0f;
+    const std::vector<const Canvas*>& canvases = CanvasesAbove(rect);
+    return canvases.empty() ? 1.0f : ScaleFactor(*canvases.back());
 }
 
 Rect RectLayout::CanvasArea(float scaleFactor) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/math/MathTypes.h"
 #include "engine/ui/Rect.h"
 
@@ -19,6 +21,9 @@ public:
     static float ScaleFactor(const Canvas& canvas);
     /// The outermost canvas above (or on) the component's object, or none.
     static Canvas* RootCanvas(const Component& component);
+    /// The canvases on the rectangle's object and above it, nearest first: the last is its root canvas.
+    /// Climbed for once, and again only after the hierarchy or the set of canvases has changed.
+    static const std::vector<const Canvas*>& CanvasesAbove(const RectTransform& rect);
     /// Pixels per canvas unit for the rectangle's root canvas (1 without a canvas).
     static float ScaleFactorOf(const RectTransform& rect);
     static Rect ScreenRect(const RectTransform& rect);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectUtility.h"
 #include "engine/core/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -48,6 +49,43 @@ TEST(RectLayout, CanvasScalesWithTheScreenWidthAndPlacesRectanglesByAnchorsAndPi
     const Vector2 pivot = RectLayout::ScreenPivot(*child);
     EXPECT_NEAR(pivot.x, 400, 1e-3);
     EXPECT_NEAR(pivot.y, 1000, 1e-3);
+}
+
+// What a rectangle keeps of the canvases above it must follow every change that can alter them: a
+// re-parenting anywhere above, a canvas added to an object already above, a canvas deleted.
+TEST(RectLayout, TheRootCanvasFollowsReparentingAndCanvasesAddedOrDeletedAbove) {
+    engine::Engine eng(testsupport::TestOptions());
+    engine::Screen::SetSize(720, 1600);
+    const auto makeCanvas = [](const char* name, float referenceWidth) {
+        auto* canvas = engine::GameObject::Create(name)->AddComponent<engine::Canvas>();
+        canvas->referenceResolution = {referenceWidth, 1920};
+        return canvas;
+    };
+    engine::Canvas* inner = makeCanvas("Inner", 1080);
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->transform()->SetParent(inner->transform());
+    auto* panel = engine::GameObject::Create("Panel")->AddComponent<RectTransform>();
+    panel->transform()->SetParent(holder->transform());
+    EXPECT_FLOAT_EQ(RectLayout::ScaleFactorOf(*panel), 720.0f / 1080);
+
+    engine::Canvas* outer = makeCanvas("Outer", 360);
+    inner->transform()->SetParent(outer->transform());
+    EXPECT_FLOAT_EQ(RectLayout::ScaleFactorOf(*panel), 720.0f / 360);
+    EXPECT_EQ(RectLayout::CanvasesAbove(*panel), (std::vector<const engine::Canvas*>{inner, outer}));
+
+    engine::Destroy(outer);
+    eng.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(RectLayout::ScaleFactorOf(*panel), 720.0f / 1080);
+
+    auto* top = engine::GameObject::Create("Top");
+    inner->transform()->SetParent(top->transform());
+    EXPECT_FLOAT_EQ(RectLayout::ScaleFactorOf(*panel), 720.0f / 1080);
+    top->AddComponent<engine::Canvas>()->referenceResolution = {1440, 1920};
+    EXPECT_FLOAT_EQ(RectLayout::ScaleFactorOf(*panel), 720.0f / 1440);
+
+    panel->transform()->SetParent(nullptr);
+    EXPECT_TRUE(RectLayout::CanvasesAbove(*panel).empty());
+    EXPECT_FLOAT_EQ(RectLayout::ScaleFactorOf(*panel), 1.0f);
 }
 
 }  // namespace
