@@ -1,10 +1,14 @@
 #include "engine/math/Quat.h"
 
+#include <cmath>
+
 #include "engine/math/Mathf.h"
 #include "engine/math/Vec3.h"
 
 namespace engine::Quat {
 namespace {
+
+bool IsPlusZero(float v) { return v == 0.0f && !std::signbit(v); }
 
 // Wraps an angle in degrees into [0, 360).
 float WrapDegrees(float degrees) { return Mathf::Repeat(degrees, 360.0f); }
@@ -25,6 +29,15 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
 }
 
 Quaternion Euler(float x, float y, float z) {
+    if (IsPlusZero(x) && IsPlusZero(z) && std::isfinite(y)) {
+        // A yaw alone (what most turns are). The two turns by +0 degrees are the identity exactly, and
+        // the products with it leave the yaw's w and y as they are and zero its x and z, -0 included:
+        // the result is the general one's to the bit, for one sine and cosine instead of three.
+        const float half = y * Mathf::Deg2Rad * 0.5f;
+        const float sine = std::sin(half);
+        const float cosine = std::cos(half);
+        if (cosine != 0.0f) return Quaternion(cosine, 0.0f, sine + 0.0f, 0.0f);
+    }
     // AngleAxis about axes that are unit vectors already: nothing to normalize or to test.
     return glm::angleAxis(y * Mathf::Deg2Rad, Vec3::up()) * glm::angleAxis(x * Mathf::Deg2Rad, Vec3::right()) *
            glm::angleAxis(z * Mathf::Deg2Rad, Vec3::forward());

@@ -1,6 +1,11 @@
 #include "engine/math/Quat.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <glm/gtx/string_cast.hpp>
 
 #include "engine/math/Vec3.h"
@@ -43,6 +48,25 @@ TEST(Quat, EulerFollowsTheLeftHandedZThenXThenYConvention) {
     EXPECT_TRUE(SameVector(Quat::Forward(Quat::Euler(0, 90, 0)), Vec3::right()));
     EXPECT_TRUE(SameVector(Quat::Up(Quat::Euler(90, 0, 0)), Vec3::forward()));
     EXPECT_TRUE(SameVector(Quat::Right(Quat::Euler(0, 0, 90)), Vec3::up()));
+}
+
+// Euler is three turns about the unit axes, yaw * pitch * roll. Whatever shortcut it takes must give that
+// product to the bit (zero signs included), or replays of recorded matches would drift.
+TEST(Quat, EulerIsTheProductOfItsThreeTurnsToTheBit) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const float yaws[] = {0.0f, -0.0f, 1e-30f, -1e-30f, 45.0f, -45.0f, 90.0f, 180.0f, -180.0f, 270.0f,
+                          359.99f, 360.0f, 725.5f, -1234.5f, 1e6f, 3e38f, kInf};
+    const Vector2 pitchAndRoll[] = {{0.0f, 0.0f}, {-0.0f, 0.0f}, {0.0f, -0.0f}, {10.0f, 0.0f}, {0.0f, -30.0f}, {5.0f, 7.0f}};
+    const auto bits = [](const Quaternion& q) {
+        return std::array<uint32_t, 4>{std::bit_cast<uint32_t>(q.w), std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y),
+                                       std::bit_cast<uint32_t>(q.z)};
+    };
+    for (const float y : yaws)
+        for (const Vector2& xz : pitchAndRoll) {
+            const Quaternion product =
+                Quat::AngleAxis(y, Vec3::up()) * Quat::AngleAxis(xz.x, Vec3::right()) * Quat::AngleAxis(xz.y, Vec3::forward());
+            EXPECT_EQ(bits(Quat::Euler(xz.x, y, xz.y)), bits(product)) << "Euler(" << xz.x << ", " << y << ", " << xz.y << ")";
+        }
 }
 
 TEST(Quat, EulerAnglesRecoversTheAnglesInZeroTo360) {
