@@ -19,19 +19,30 @@ Canvas* RectLayout::RootCanvas(const Component& component) {
     return root;
 }
 
-const std::vector<const Canvas*>& RectLayout::CanvasesAbove(const RectTransform& rect) {
+const RectTransform::Chain& RectLayout::ChainOf(const RectTransform& rect) {
+    RectTransform::Chain& c = rect.chain_;
     const uint64_t hierarchy = rect.gameObject()->world().hierarchyVersion();
-    const uint64_t generation = Canvas::generation();
-    if (!rect.canvasesTaken_ || rect.canvasesHierarchy_ != hierarchy || rect.canvasesGeneration_ != generation) {
-        rect.canvasesAbove_.clear();
-        for (const Transform* t = rect.transform(); t; t = t->parent())
-            if (const auto* canvas = t->gameObject()->GetComponent<Canvas>()) rect.canvasesAbove_.push_back(canvas);
-        rect.canvasesHierarchy_ = hierarchy;
-        rect.canvasesGeneration_ = generation;
-        rect.canvasesTaken_ = true;
+    const uint64_t canvases = Canvas::generation();
+    const uint64_t rects = RectTransform::generation();
+    if (c.taken && c.hierarchy == hierarchy && c.canvases == canvases && c.rects == rects) return c;
+    c.canvasesAbove.clear();
+    for (const Transform* t = rect.transform(); t; t = t->parent())
+        if (const auto* canvas = t->gameObject()->GetComponent<Canvas>()) c.canvasesAbove.push_back(canvas);
+    c.onCanvas = !c.canvasesAbove.empty() && c.canvasesAbove.front()->gameObject() == rect.gameObject();
+    c.parentRect = nullptr;
+    for (const Transform* t = rect.transform()->parent(); t; t = t->parent()) {
+        const GameObject* object = t->gameObject();
+        if ((c.parentRect = object->GetComponent<RectTransform>())) break;
+        if (object->GetComponent<Canvas>()) break;
     }
-    return rect.canvasesAbove_;
+    c.hierarchy = hierarchy;
+    c.canvases = canvases;
+    c.rects = rects;
+    c.taken = true;
+    return c;
 }
+
+const std::vector<const Canvas*>& RectLayout::CanvasesAbove(const RectTransform& rect) { return ChainOf(rect).canvasesAbove; }
 
 float RectLayout::ScaleFactorOf(const RectTransform& rect) {
     const std::vector<const Canvas*>& canvases = CanvasesAbove(rect);
@@ -44,12 +55,8 @@ Rect RectLayout::CanvasArea(float scaleFactor) {
 }
 
 Rect RectLayout::ParentCanvasRect(const RectTransform& rect, const Rect& area) {
-    for (Transform* t = rect.transform()->parent(); t; t = t->parent()) {
-        GameObject* object = t->gameObject();
-        if (auto* parent = object->GetComponent<RectTransform>()) return CanvasRect(*parent, area);
-        if (object->GetComponent<Canvas>()) break;
-    }
-    return area;
+    const RectTransform* parent = ChainOf(rect).parentRect;
+    return parent ? CanvasRect(*parent, area) : area;
 }
 
 Vector2 RectLayout::AnchorReference(const RectTransform& rect, const Rect& parent) {
@@ -65,7 +72,7 @@ Rect RectLayout::Place(const RectTransform& rect, const Rect& parent) {
 }
 
 Rect RectLayout::CanvasRect(const RectTransform& rect, const Rect& area) {
-    if (rect.GetComponent<Canvas>()) return area;
+    if (ChainOf(rect).onCanvas) return area;
     return Place(rect, ParentCanvasRect(rect, area));
 }
 

@@ -3,12 +3,12 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class Canvas;
 class Component;
-class RectTransform;
 
 /// Where interface rectangles lie on the screen. A canvas covers the whole screen; its units are scaled to
 /// pixels by the screen width over the canvas's reference width (the height follows the screen's shape).
@@ -36,6 +36,8 @@ public:
     static void SetScreenPivot(RectTransform& rect, Vector2 screenPoint);
 
 private:
+    /// The rectangle's record of what lies above it, climbed for again only when it may have changed.
+    static const RectTransform::Chain& ChainOf(const RectTransform& rect);
     /// The whole screen in the units of a canvas with that scale factor.
     static Rect CanvasArea(float scaleFactor);
     /// The rectangle in canvas units; `area` is the canvas area of its root canvas.

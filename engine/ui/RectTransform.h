@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -21,16 +22,30 @@ public:
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
 
+    RectTransform() { ++generation_; }
+    ~RectTransform() override { ++generation_; }
+
+    /// Changes whenever a rectangle is made or deleted anywhere (see Canvas::generation).
+    static uint64_t generation() { return generation_.load(std::memory_order_relaxed); }
+
     static void Describe(TypeBuilder<RectTransform>& type);
 
 private:
     friend class RectLayout;
-    // RectLayout's record of the canvases on this object and above it, nearest first, with the hierarchy
-    // version and canvas generation it was taken at.
-    mutable std::vector<const Canvas*> canvasesAbove_;
-    mutable uint64_t canvasesHierarchy_ = 0;
-    mutable uint64_t canvasesGeneration_ = 0;
-    mutable bool canvasesTaken_ = false;
+    /// What RectLayout found above this rectangle, with the hierarchy version and the canvas and
+    /// rectangle generations it was found at: it holds while none of them moves.
+    struct Chain {
+        std::vector<const Canvas*> canvasesAbove;  // on this object and above it, nearest first
+        const RectTransform* parentRect = nullptr;  // the nearest rectangle above, short of a canvas object
+        bool onCanvas = false;                      // this object carries a canvas
+        uint64_t hierarchy = 0;
+        uint64_t canvases = 0;
+        uint64_t rects = 0;
+        bool taken = false;
+    };
+    mutable Chain chain_;
+
+    static inline std::atomic<uint64_t> generation_{0};
 };
 
 }  // namespace engine

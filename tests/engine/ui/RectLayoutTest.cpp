@@ -88,4 +88,27 @@ TEST(RectLayout, TheRootCanvasFollowsReparentingAndCanvasesAddedOrDeletedAbove) 
     EXPECT_FLOAT_EQ(RectLayout::ScaleFactorOf(*panel), 1.0f);
 }
 
+// The same for the rectangles a rectangle is placed in: one added to an object above, or deleted, moves it.
+TEST(RectLayout, ARectangleAddedAboveOrDeletedMovesTheRectanglesPlacedInIt) {
+    engine::Engine eng(testsupport::TestOptions());
+    engine::Screen::SetSize(1080, 1920);
+    auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->transform()->SetParent(canvas->transform());
+    auto* panel = engine::GameObject::Create("Panel")->AddComponent<RectTransform>();
+    panel->transform()->SetParent(holder->transform());
+    panel->anchorMin = panel->anchorMax = panel->pivot = {0, 0};
+    panel->sizeDelta = {10, 10};
+    EXPECT_EQ(RectLayout::ScreenRect(*panel).min, Vector2(0, 0));
+
+    auto* frame = holder->AddComponent<RectTransform>();
+    frame->anchorMin = frame->anchorMax = frame->pivot = {0, 0};
+    frame->anchoredPosition = {200, 300};
+    EXPECT_EQ(RectLayout::ScreenRect(*panel).min, Vector2(200, 300));
+
+    engine::Destroy(frame);
+    eng.Step(1.0f / 60);
+    EXPECT_EQ(RectLayout::ScreenRect(*panel).min, Vector2(0, 0));
+}
+
 }  // namespace
