@@ -22,7 +22,7 @@ public:
     /// The outermost canvas above (or on) the component's object, or none.
     static Canvas* RootCanvas(const Component& component);
     /// The canvases on the rectangle's object and above it, nearest first: the last is its root canvas.
-    /// Climbed for once, and again only after the hierarchy or the set of canvases has changed.
+    /// Climbed for once, and again only after the hierarchy, the canvases or the rectangles have changed.
     static const std::vector<const Canvas*>& CanvasesAbove(const RectTransform& rect);
     /// Pixels per canvas unit for the rectangle's root canvas (1 without a canvas).
     static float ScaleFactorOf(const RectTransform& rect);
