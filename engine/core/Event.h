@@ -79,6 +79,7 @@ public:
 
     /// Whether a raise now would call anyone: ListenerCount() > 0, without counting them all.
     bool HasListeners() const {
+        if (entries_.empty()) return false;  // the common case, asked of per-step events
         return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.IsLive(); });
     }
 

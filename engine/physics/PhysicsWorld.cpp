@@ -507,7 +507,10 @@ void PhysicsWorld::Sync(bool stepping) {
         if (!stepping || c->proxy_.role != ColliderRole::Trigger) PushStandalone(*c);
     }
     pushPending_.clear();
-    if (!stepping) RefreshTriggerBoxes();  // a query follows
+    if (stepping) return;
+    // A query follows.
+    PlaceRiders();
+    RefreshTriggerBoxes();
 }
 
 void PhysicsWorld::TakeChanges() {
@@ -670,6 +673,7 @@ void PhysicsWorld::SetRole(Collider& collider, ColliderRole role) {
     p.role = role;
     p.poseStamp = ~uint64_t{0};
     p.riderBody = nullptr;
+    p.frameStale = false;
     if (role != ColliderRole::Static && role != ColliderRole::Trigger) return;
     BuildShape(collider);
     if (!p.object) p.object = std::make_unique<btCollisionObject>();
@@ -807,7 +811,15 @@ void PhysicsWorld::PushStandalone(Collider& collider) {
     if (stamp == p.poseStamp && p.builtRevision == p.shapeRevision) return;
     p.poseStamp = stamp;
     if (p.role == ColliderRole::Trigger) {
-        p.object->setWorldTransform(TriggerFrame(collider, PartStamp(collider, onBody)));
+        if (p.body) {
+            FitRider(collider, PartStamp(collider, onBody));
+            // Its frame follows from the body's pose once something reads it (PlaceRiders).
+            p.frameStale = riderFramesStale_ = true;
+            return;
+        }
+        RefitShape(collider);
+        p.object->setWorldTransform(WorldFrame(collider));
+        p.frameStale = false;
         p.boxStale = triggerBoxesStale_ = true;
         return;
     }
@@ -827,23 +839,27 @@ void PhysicsWorld::RefitShape(Collider& collider) {
     world.addCollisionObject(p.object.get(), trigger ? kTriggerGroup : kStaticGroup, trigger ? 0 : kBodyGroup);
 }
 
-btTransform PhysicsWorld::TriggerFrame(Collider& trigger, uint64_t onBody) {
+void PhysicsWorld::FitRider(Collider& trigger, uint64_t onBody) {
     ColliderProxy& p = trigger.proxy_;
     Rigidbody* body = p.body;
-    if (!body) {
-        RefitShape(trigger);
-        return WorldFrame(trigger);
-    }
     const Vector3 bodyScale = body->transform()->lossyScale();
-    if (body != p.riderBody || onBody != p.riderStamp || bodyScale != p.riderScale) {
-        RefitShape(trigger);
-        p.riderBody = body;
-        p.riderStamp = onBody;
-        p.riderScale = bodyScale;
-        const Transform& t = *body->transform();
-        p.riderFrame = Packed(bt::ToBt(t.position(), t.rotation()).inverseTimes(WorldFrame(trigger)));
+    if (body == p.riderBody && onBody == p.riderStamp && bodyScale == p.riderScale) return;
+    RefitShape(trigger);
+    p.riderBody = body;
+    p.riderStamp = onBody;
+    p.riderScale = bodyScale;
+    const Transform& t = *body->transform();
+    p.riderFrame = Packed(bt::ToBt(t.position(), t.rotation()).inverseTimes(WorldFrame(trigger)));
+}
+
+void PhysicsWorld::PlaceRiders() {
+    if (!std::exchange(riderFramesStale_, false)) return;
+    for (Collider* c : triggers_) {
+        ColliderProxy& p = c->proxy_;
+        if (!std::exchange(p.frameStale, false) || !p.body) continue;  // a body gone meanwhile: pushed anew before use
+        p.object->setWorldTransform(p.body->proxy_.body->getWorldTransform() * Unpacked(p.riderFrame));
+        p.boxStale = triggerBoxesStale_ = true;
     }
-    return body->proxy_.body->getWorldTransform() * Unpacked(p.riderFrame);
 }
 
 void PhysicsWorld::RefreshTriggerBoxes() {
@@ -910,6 +926,7 @@ void PhysicsWorld::FindTriggerPairs() {
     bool anyListening = false;
     for (Collider* c : colliders_) anyListening = tracker_.NoteListening(*c) || anyListening;
     if (!anyListening) return tracker_.Update(pairs_);
+    PlaceRiders();
     for (Rigidbody* body : bodies_) {
         const std::vector<Collider*>& parts = body->proxy_.parts;
         body->proxy_.listening = std::any_of(parts.begin(), parts.end(), [](const Collider* c) { return c->proxy_.listening; });

@@ -131,10 +131,14 @@ private:
     void PushStandalone(Collider& collider);
     /// Builds the collider's shape again if it changed, re-adding its standalone object.
     void RefitShape(Collider& collider);
-    /// A trigger's world frame, its shape brought up to date. A trigger riding a body is placed from the
-    /// body's simulated pose and its place on the body, which is worked out again only when something
-    /// between them (`onBody`, its part stamp), its shape or the body's scale changes.
-    btTransform TriggerFrame(Collider& trigger, uint64_t onBody);
+    /// Brings the place of a trigger riding a body, on that body, up to date with its shape: it is worked
+    /// out again only when something between them (`onBody`, its part stamp), its shape or the body's scale
+    /// changes.
+    void FitRider(Collider& trigger, uint64_t onBody);
+    /// Sets the world frames of the triggers riding bodies that moved since they were last placed: the
+    /// body's simulated pose times the trigger's place on it. Run before anything reads those frames (the
+    /// trigger tests, queries), so a step that nobody tests or queries places none.
+    void PlaceRiders();
     /// Brings the broadphase boxes of triggers moved since the last query up to date.
     void RefreshTriggerBoxes();
     void ApplyVelocityChanges(Rigidbody& body, float dt);
@@ -161,6 +165,7 @@ private:
     // Triggers move with their bodies at every step, but their boxes in that broadphase only serve
     // queries: they are brought up to date before a query, not at each step.
     bool triggerBoxesStale_ = false;
+    bool riderFramesStale_ = false;  // some rider's frame lags behind its body (PlaceRiders)
 
     std::vector<Rigidbody*> bodies_;         // registered, in creation order
     std::vector<Collider*> colliders_;       // registered, in creation order
