@@ -26,6 +26,11 @@ struct ColliderProxy {
     bool registered = false;  // enabled on an active object
     ColliderRole role = ColliderRole::None;
     Rigidbody* body = nullptr;  // attached rigid body, if any
+    // Collider::attachedRigidbody as of these versions of the world's hierarchy and the physics world's
+    // registrations (it changes only with them).
+    Rigidbody* attached = nullptr;
+    uint64_t attachedHierarchy = ~uint64_t{0};
+    uint64_t attachedRegistration = ~uint64_t{0};
     std::unique_ptr<btCollisionShape> shape;   // at the object's world scale, centred on the collider centre
     std::unique_ptr<btCollisionObject> object;  // the standalone object of a static or trigger collider
     Vector3 shapeScale{0, 0, 0};

@@ -518,7 +518,7 @@ void PhysicsWorld::TakeChanges() {
     // changes, not the size of the world: a plate added to a big raft costs the same as to a small one.
     objects_.TakeTransformChanges([this](Transform& t) {
         // Most moved transforms (gunmen, effects) hold no physics: one lookup tells, and names the body.
-        const Holder* holder = FindHolder(t);
+        Holder* holder = FindHolder(t);
         if (!holder) return;
         // A body that moved (as every body does at every step) carries its parts along unchanged, only
         // its triggers need their new pose; anything else may have changed what lies below it.
@@ -526,7 +526,7 @@ void PhysicsWorld::TakeChanges() {
             for (Collider* rider : body->proxy_.riders) MarkPush(*rider);
             return;
         }
-        Revisit(*t.gameObject());
+        Revisit(*holder);
     });
     takenArrivals_.swap(arrivals_);
     for (Collider* c : takenArrivals_)
@@ -534,26 +534,48 @@ void PhysicsWorld::TakeChanges() {
     takenArrivals_.clear();
 }
 
-void PhysicsWorld::Revisit(GameObject& object) {
-    for (const auto& component : object.components()) {
-        if (auto* c = ComponentCast<Collider>(component.get())) {
-            if (c->proxy_.registered) Reassess(*c);
-        } else if (auto* body = ComponentCast<Rigidbody>(component.get())) {
+void PhysicsWorld::Revisit(Holder& holder) {
+    const auto [begin, end] = ContentsOf(holder);
+    for (uint32_t i = begin; i < end; ++i) {
+        const HolderContent content = holderContents_[i];  // a copy: listing a child's contents may move the list
+        if (content.collider) {
+            Reassess(*content.collider);
+        } else if (content.body) {
             // A body moved to another depth changes the order of writing poses back: look at everything.
-            if (body->proxy_.registered && body->proxy_.depth != Depth(body->transform())) restructurePending_ = true;
+            if (content.body->proxy_.depth != Depth(content.body->transform())) restructurePending_ = true;
+        } else {
+            Revisit(*HolderAt(*content.child));
         }
     }
-    for (Transform* child : object.transform()->children())
-        if (HoldsPhysics(*child)) Revisit(*child->gameObject());
+}
+
+std::pair<uint32_t, uint32_t> PhysicsWorld::ContentsOf(Holder& holder) {
+    if (!holder.contentsListed) {
+        holder.contentsListed = true;
+        holder.contentsBegin = static_cast<uint32_t>(holderContents_.size());
+        const Transform& t = *holder.transform;
+        for (const auto& component : t.gameObject()->components()) {
+            if (auto* c = ComponentCast<Collider>(component.get())) {
+                if (c->proxy_.registered) holderContents_.push_back({c, nullptr, nullptr});
+            } else if (auto* body = ComponentCast<Rigidbody>(component.get())) {
+                if (body->proxy_.registered) holderContents_.push_back({nullptr, body, nullptr});
+            }
+        }
+        for (const Transform* child : t.children())
+            if (HoldsPhysics(*child)) holderContents_.push_back({nullptr, nullptr, child});
+        holder.contentsEnd = static_cast<uint32_t>(holderContents_.size());
+    }
+    return {holder.contentsBegin, holder.contentsEnd};
 }
 
 bool PhysicsWorld::HoldsPhysics(const Transform& t) { return FindHolder(t) != nullptr; }
 
-const PhysicsWorld::Holder* PhysicsWorld::FindHolder(const Transform& t) {
+PhysicsWorld::Holder* PhysicsWorld::FindHolder(const Transform& t) {
     if (holdersHierarchy_ != objects_.hierarchyVersion() || holdersRegistration_ != registrationVersion_) {
         holdersHierarchy_ = objects_.hierarchyVersion();
         holdersRegistration_ = registrationVersion_;
         holders_.clear();
+        holderContents_.clear();
         const auto addChain = [this](const Transform* at) {
             for (; at; at = at->parent()) holders_.push_back({at, nullptr});
         };
@@ -588,9 +610,19 @@ ColliderRole PhysicsWorld::RoleOf(const Collider& c, const Rigidbody* body) {
     return c.isTrigger() ? ColliderRole::Trigger : body ? ColliderRole::CompoundChild : ColliderRole::Static;
 }
 
+Rigidbody* PhysicsWorld::AttachedBody(Collider& c) {
+    ColliderProxy& p = c.proxy_;
+    if (p.attachedHierarchy != objects_.hierarchyVersion() || p.attachedRegistration != registrationVersion_) {
+        p.attached = c.attachedRigidbody();
+        p.attachedHierarchy = objects_.hierarchyVersion();
+        p.attachedRegistration = registrationVersion_;
+    }
+    return p.attached;
+}
+
 void PhysicsWorld::Reassess(Collider& c) {
     ColliderProxy& p = c.proxy_;
-    Rigidbody* body = c.attachedRigidbody();
+    Rigidbody* body = AttachedBody(c);
     const ColliderRole role = RoleOf(c, body);
     if (role != p.role || body != p.body) return Reassign(c, role, body);
     if (role != ColliderRole::CompoundChild) return MarkPush(c);
@@ -633,7 +665,7 @@ void PhysicsWorld::Restructure() {
     triggers_.clear();
     for (Rigidbody* body : bodies_) body->proxy_.riders.clear();
     for (Collider* c : colliders_) {
-        Rigidbody* body = c->attachedRigidbody();
+        Rigidbody* body = AttachedBody(*c);
         const ColliderRole role = RoleOf(*c, body);
         SetRole(*c, role);
         c->proxy_.body = body;

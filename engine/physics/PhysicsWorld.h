@@ -96,17 +96,32 @@ private:
     void Sync(bool stepping);
     /// Looks again at what changed since the last sync: noted transforms' subtrees and new colliders.
     void TakeChanges();
-    void Revisit(GameObject& object);
-    /// Whether the transform or anything below it has a registered collider or body: a subtree without
-    /// one has nothing to revisit. The answer is kept until registrations or the hierarchy change.
-    bool HoldsPhysics(const Transform& t);
     /// A transform at or above a registered collider or body, and the registered body on its object.
     struct Holder {
         const Transform* transform;
         const Rigidbody* body;  // the object's first Rigidbody, when it takes part; else nullptr
+        // What Revisit looks at below it, listed at its first visit since the holders were made:
+        // holderContents_[contentsBegin, contentsEnd).
+        uint32_t contentsBegin = 0;
+        uint32_t contentsEnd = 0;
+        bool contentsListed = false;
     };
+    /// One thing a revisit looks at: a registered collider or body on the holder's object (in the
+    /// object's order), or a child transform that is a holder itself.
+    struct HolderContent {
+        Collider* collider;
+        Rigidbody* body;
+        const Transform* child;
+    };
+    /// Looks again at the colliders and bodies at and below a holder.
+    void Revisit(Holder& holder);
+    /// Whether the transform or anything below it has a registered collider or body: a subtree without
+    /// one has nothing to revisit. The answer is kept until registrations or the hierarchy change.
+    bool HoldsPhysics(const Transform& t);
     /// The transform's entry among the holders, or nullptr (the entries are made anew as HoldsPhysics says).
-    const Holder* FindHolder(const Transform& t);
+    Holder* FindHolder(const Transform& t);
+    /// The holder's contents, listed on first use (they change only when the holders are made anew).
+    std::pair<uint32_t, uint32_t> ContentsOf(Holder& holder);
     Holder* HolderAt(const Transform& t);
     static ColliderRole RoleOf(const Collider& c, const Rigidbody* body);
     /// What a compound part's place in its compound depends on: its pose under the body, and its shape.
@@ -114,6 +129,8 @@ private:
     /// The same, from the pose stamp of the part up to (not including) its body.
     static uint64_t PartStamp(const Collider& c, uint64_t poseOnBody);
     void Reassess(Collider& c);
+    /// Collider::attachedRigidbody, kept until the hierarchy changes or bodies come or go.
+    Rigidbody* AttachedBody(Collider& c);
     void Reassign(Collider& c, ColliderRole role, Rigidbody* body);
     void MarkPush(Collider& c);
     /// Everything again (bodies coming and going, activation changes).
@@ -180,6 +197,7 @@ private:
     uint64_t holdersHierarchy_ = ~uint64_t{0};     // the versions holders_ was made at
     uint64_t holdersRegistration_ = ~uint64_t{0};
     std::vector<Holder> holders_;  // transforms at or above a registered collider or body, by address
+    std::vector<HolderContent> holderContents_;
     bool anyNested_ = false;  // a body under another body
     TriggerTracker tracker_;
     uint64_t triggerStep_ = 0;
