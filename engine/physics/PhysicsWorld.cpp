@@ -574,17 +574,19 @@ PhysicsWorld::Holder* PhysicsWorld::FindHolder(const Transform& t) {
     if (holdersHierarchy_ != objects_.hierarchyVersion() || holdersRegistration_ != registrationVersion_) {
         holdersHierarchy_ = objects_.hierarchyVersion();
         holdersRegistration_ = registrationVersion_;
-        holders_.clear();
         holderContents_.clear();
+        // Room for every collider and body and a parent or two each at most half full (more grows it),
+        // and never less than last time, so that a table grown once is not grown again at every rebuild.
+        size_t slots = std::max<size_t>(16, holders_.size());
+        while (slots < 4 * (colliders_.size() + bodies_.size())) slots *= 2;
+        holders_.assign(slots, Holder{nullptr, nullptr});
+        holderCount_ = 0;
+        // A transform found already has its whole chain up in the table.
         const auto addChain = [this](const Transform* at) {
-            for (; at; at = at->parent()) holders_.push_back({at, nullptr});
+            for (; at && AddHolder(*at); at = at->parent()) {}
         };
         for (const Collider* c : colliders_) addChain(c->transform());
         for (const Rigidbody* b : bodies_) addChain(b->transform());
-        const auto byTransform = [](const Holder& x, const Holder& y) { return std::less<>()(x.transform, y.transform); };
-        std::sort(holders_.begin(), holders_.end(), byTransform);
-        holders_.erase(std::unique(holders_.begin(), holders_.end(), [](const Holder& x, const Holder& y) { return x.transform == y.transform; }),
-                       holders_.end());
         // The body a change of the transform moves: the object's first body, while it takes part.
         for (const Rigidbody* b : bodies_) {
             const Rigidbody* first = b->gameObject()->GetComponent<Rigidbody>();
@@ -594,10 +596,31 @@ PhysicsWorld::Holder* PhysicsWorld::FindHolder(const Transform& t) {
     return HolderAt(t);
 }
 
+size_t PhysicsWorld::HolderSlot(const Transform& t) const {
+    const size_t mask = holders_.size() - 1;
+    size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(&t) * 0x9e3779b97f4a7c15ull) >> 20) & mask;
+    while (holders_[i].transform && holders_[i].transform != &t) i = (i + 1) & mask;
+    return i;
+}
+
+bool PhysicsWorld::AddHolder(const Transform& t) {
+    if (2 * (holderCount_ + 1) > holders_.size()) {
+        std::vector<Holder> old(2 * holders_.size(), Holder{nullptr, nullptr});
+        old.swap(holders_);
+        for (const Holder& h : old)
+            if (h.transform) holders_[HolderSlot(*h.transform)] = h;
+    }
+    Holder& slot = holders_[HolderSlot(t)];
+    if (slot.transform) return false;
+    slot = Holder{&t, nullptr};
+    ++holderCount_;
+    return true;
+}
+
 PhysicsWorld::Holder* PhysicsWorld::HolderAt(const Transform& t) {
-    const auto at = std::lower_bound(holders_.begin(), holders_.end(), &t,
-                                     [](const Holder& h, const Transform* key) { return std::less<>()(h.transform, key); });
-    return at != holders_.end() && at->transform == &t ? &*at : nullptr;
+    if (holders_.empty()) return nullptr;
+    Holder& slot = holders_[HolderSlot(t)];
+    return slot.transform ? &slot : nullptr;
 }
 
 uint64_t PhysicsWorld::PartStamp(const Collider& c, const Rigidbody& body) {

@@ -123,6 +123,10 @@ private:
     /// The holder's contents, listed on first use (they change only when the holders are made anew).
     std::pair<uint32_t, uint32_t> ContentsOf(Holder& holder);
     Holder* HolderAt(const Transform& t);
+    /// The slot of holders_ that holds the transform, or the empty one where it would go.
+    size_t HolderSlot(const Transform& t) const;
+    /// Puts the transform among the holders; false when it is there already.
+    bool AddHolder(const Transform& t);
     static ColliderRole RoleOf(const Collider& c, const Rigidbody* body);
     /// What a compound part's place in its compound depends on: its pose under the body, and its shape.
     static uint64_t PartStamp(const Collider& c, const Rigidbody& body);
@@ -196,7 +200,10 @@ private:
     uint64_t registrationVersion_ = 0;  // bumped by every registration and removal
     uint64_t holdersHierarchy_ = ~uint64_t{0};     // the versions holders_ was made at
     uint64_t holdersRegistration_ = ~uint64_t{0};
-    std::vector<Holder> holders_;  // transforms at or above a registered collider or body, by address
+    // Transforms at or above a registered collider or body: a table by address (a power of two of slots,
+    // at most half of them used, an empty slot's transform null).
+    std::vector<Holder> holders_;
+    size_t holderCount_ = 0;
     std::vector<HolderContent> holderContents_;
     bool anyNested_ = false;  // a body under another body
     TriggerTracker tracker_;
