@@ -33,6 +33,9 @@ struct BodyProxy {
     Vector3 builtOrigin{0, 0, 0};         // world pose of the body the compound was built at
     Quaternion builtRotation{1, 0, 0, 0};
     uint64_t poseStamp = ~uint64_t{0};   // pose stamp of the transform when we last wrote or read it
+    Vector3 worldScale{0, 0, 0};          // the transform's world scale at pose stamp worldScaleStamp
+    uint64_t worldScaleStamp = 0;
+    bool worldScaleKnown = false;
     int depth = 0;                        // in the hierarchy: parents are written back first
     bool listening = false;  // at the current trigger step: one of its parts listens (ColliderProxy::listening)
 

@@ -860,9 +860,10 @@ void PhysicsWorld::PushBody(Rigidbody& rb, bool stepping) {
 void PhysicsWorld::PushStandalone(Collider& collider) {
     ColliderProxy& p = collider.proxy_;
     // A trigger riding a body: the stamp up to the body also tells whether its place on the body changed.
-    const Rigidbody* rider = p.role == ColliderRole::Trigger ? p.body : nullptr;
+    // Its body has been pushed or pulled in this sync already, so the body's own stamp is current.
+    Rigidbody* rider = p.role == ColliderRole::Trigger ? p.body : nullptr;
     const uint64_t onBody = rider ? PoseStamp(collider.transform(), rider->transform()) : 0;
-    const uint64_t stamp = rider ? PoseStamp(rider->transform(), nullptr, onBody) : PoseStamp(collider.transform());
+    const uint64_t stamp = rider ? Mix(onBody, rider->proxy_.poseStamp) : PoseStamp(collider.transform());
     if (stamp == p.poseStamp && p.builtRevision == p.shapeRevision) return;
     p.poseStamp = stamp;
     if (p.role == ColliderRole::Trigger) {
@@ -897,7 +898,7 @@ void PhysicsWorld::RefitShape(Collider& collider) {
 void PhysicsWorld::FitRider(Collider& trigger, uint64_t onBody) {
     ColliderProxy& p = trigger.proxy_;
     Rigidbody* body = p.body;
-    const Vector3 bodyScale = body->transform()->lossyScale();
+    const Vector3& bodyScale = WorldScaleOf(*body);
     if (body == p.riderBody && onBody == p.riderStamp && bodyScale == p.riderScale) return;
     RefitShape(trigger);
     p.riderBody = body;
@@ -905,6 +906,16 @@ void PhysicsWorld::FitRider(Collider& trigger, uint64_t onBody) {
     p.riderScale = bodyScale;
     const Transform& t = *body->transform();
     p.riderFrame = Packed(bt::ToBt(t.position(), t.rotation()).inverseTimes(WorldFrame(trigger)));
+}
+
+const Vector3& PhysicsWorld::WorldScaleOf(Rigidbody& body) {
+    BodyProxy& p = body.proxy_;
+    if (!p.worldScaleKnown || p.worldScaleStamp != p.poseStamp) {
+        p.worldScale = body.transform()->lossyScale();
+        p.worldScaleStamp = p.poseStamp;
+        p.worldScaleKnown = true;
+    }
+    return p.worldScale;
 }
 
 void PhysicsWorld::PlaceRiders() {

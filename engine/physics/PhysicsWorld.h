@@ -156,6 +156,8 @@ private:
     /// out again only when something between them (`onBody`, its part stamp), its shape or the body's scale
     /// changes.
     void FitRider(Collider& trigger, uint64_t onBody);
+    /// The body's world scale as of its pose stamp (which the sync has brought up to date), shared by its riders.
+    static const Vector3& WorldScaleOf(Rigidbody& body);
     /// Sets the world frames of the triggers riding bodies that moved since they were last placed: the
     /// body's simulated pose times the trigger's place on it. Run before anything reads those frames (the
     /// trigger tests, queries), so a step that nobody tests or queries places none.

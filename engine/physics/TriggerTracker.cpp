@@ -81,8 +81,10 @@ void TriggerTracker::Remove(Collider& collider) {
 void TriggerTracker::Prepare(Collider& collider) { ReceiversOf(collider); }
 
 bool TriggerTracker::NoteListening(Collider& collider) {
-    const std::vector<ColliderProxy::Receiver>& receivers = ReceiversOf(collider);
-    return collider.proxy_.listening = std::any_of(receivers.begin(), receivers.end(), Wants);
+    bool listening = false;
+    for (const ColliderProxy::Receiver& receiver : ReceiversOf(collider))
+        if ((listening = receiver.behaviour->WantsTriggerMessages())) break;
+    return collider.proxy_.listening = listening;
 }
 
 bool TriggerTracker::Wants(ColliderProxy::Receiver receiver) { return receiver.behaviour->WantsTriggerMessages(); }
