@@ -15,7 +15,9 @@ class Transform;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    /// The object's transform, kept beside the object pointer: the hot paths read it without visiting
+    /// the object.
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const;
@@ -45,6 +47,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     bool awoken_ = false;
     bool destroyPending_ = false;
     int executionOrder_ = 0;

@@ -85,6 +85,7 @@ void GameObject::SetActive(bool value) {
 Component* GameObject::Attach(std::unique_ptr<Component> component, int executionOrder, unsigned stepMask) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->transform_ = transform_;
     components_.push_back(std::move(component));
     world_.RegisterComponent(*c, executionOrder, stepMask);
     return c;
