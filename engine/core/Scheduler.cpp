@@ -28,6 +28,7 @@ Scheduler::Entry& Scheduler::NewEntry(Behaviour& owner, const std::string& name)
     e->kind = Entry::Kind::Call;
     e->cancelled = false;
     e->queued = false;
+    e->slot = entries_.size();
     return *entries_.emplace_back(e);
 }
 
@@ -82,8 +83,10 @@ void Scheduler::StopCoroutine(const Behaviour& owner, const std::string* name) {
 }
 
 void Scheduler::End(Entry& e) {
+    if (e.cancelled) return;
     e.cancelled = true;
-    ended_ = true;
+    ++endings_;
+    ended_.push_back(&e);
 }
 
 void Scheduler::Reschedule(Entry& e) {
@@ -128,43 +131,77 @@ void Scheduler::Run(Entry& e) {
 
 void Scheduler::RunDue() {
     const uint64_t lastSerial = nextSerial_;
+    // While nothing ends, every entry taken stays live: the checks below are skipped.
+    const uint64_t endings = endings_;
     TakeDue();
     // Whether an entry may run yet is asked of each before any runs; those that may not keep their place.
     notYet_.clear();
     std::erase_if(due_, [&](Entry* e) {
         if (Ready(*e, lastSerial)) return false;
-        notYet_.push_back(e);
+        notYet_.push_back(KeyOf(*e));
         return true;
     });
     PutBackInFront(notYet_);
-    for (Entry* e : due_)
-        if (Live(*e)) Run(*e);
+    ran_.clear();
+    for (Entry* e : due_) {
+        if (endings_ != endings && !Live(*e)) continue;
+        Run(*e);
+        // Its next key is taken while the entry is at hand; it goes back to waiting below.
+        e->queued = true;
+        ran_.push_back(KeyOf(*e));
+    }
     // Entries live until here, after the whole run: a call may cancel its own entry or schedule others
     // and still finish on a live object.
-    std::erase_if(due_, [](const Entry* e) { return !Live(*e); });
-    Requeue(due_);
+    if (endings_ != endings)
+        std::erase_if(ran_, [](const Queued& q) {
+            if (Live(*q.entry)) return false;
+            q.entry->queued = false;
+            return true;
+        });
+    Requeue(ran_);
     Compact();
 }
 
-void Scheduler::Compact() {
-    if (!ended_) return;
-    ended_ = false;
-    // Finished entries let go of their owner, call and routine frame, and wait in the spares: a behaviour
-    // that schedules something every frame does not reach the heap for it.
-    for (Entry*& e : entries_) {
-        if (Live(*e)) continue;
-        if (e->queued) Unqueue(*e);
-        if (e->owner->target) --e->ownerPtr->scheduledEntries_;
-        e->owner.reset();
-        e->call = nullptr;
-        e->routine = Routine();
-        spare_.push_back(std::exchange(e, nullptr));
-    }
-    std::erase(entries_, nullptr);
+void Scheduler::Release(Entry& e) {
+    if (e.queued) Unqueue(e);
+    if (e.owner->target) --e.ownerPtr->scheduledEntries_;
+    e.owner.reset();
+    e.call = nullptr;
+    e.routine = Routine();
+    spare_.push_back(&e);
 }
 
-bool Scheduler::RunsBefore(const Entry* a, const Entry* b) {
-    return a->due != b->due ? a->due < b->due : a->serial < b->serial;  // serials are unique
+void Scheduler::Compact() {
+    // Finished entries let go of their owner, call and routine frame, and wait in the spares: a behaviour
+    // that schedules something every frame does not reach the heap for it.
+    if (ownerGone_) {
+        // Whose entries died with their owner is not known: every entry is looked at.
+        ownerGone_ = false;
+        ended_.clear();
+        size_t kept = 0;
+        for (Entry* e : entries_) {
+            if (!Live(*e)) {
+                Release(*e);
+                continue;
+            }
+            e->slot = kept;
+            entries_[kept++] = e;
+        }
+        entries_.resize(kept);
+        return;
+    }
+    for (Entry* e : ended_) {
+        Release(*e);
+        Entry* last = entries_.back();
+        last->slot = e->slot;
+        entries_[e->slot] = last;
+        entries_.pop_back();
+    }
+    ended_.clear();
+}
+
+bool Scheduler::RunsBefore(const Queued& a, const Queued& b) {
+    return a.due != b.due ? a.due < b.due : a.serial < b.serial;  // serials are unique
 }
 
 void Scheduler::TakeDue() {
@@ -172,8 +209,8 @@ void Scheduler::TakeDue() {
     constexpr double kSlack = 1e-6;
     const double now = time_.time + kSlack;
     due_.clear();
-    for (; queueFront_ < queue_.size() && queue_[queueFront_]->due <= now; ++queueFront_) {
-        Entry* e = queue_[queueFront_];
+    for (; queueFront_ < queue_.size() && queue_[queueFront_].due <= now; ++queueFront_) {
+        Entry* e = queue_[queueFront_].entry;
         e->queued = false;
         if (Live(*e)) due_.push_back(e);
     }
@@ -183,29 +220,29 @@ void Scheduler::TakeDue() {
     }
 }
 
-void Scheduler::PutBackInFront(const std::vector<Entry*>& entries) {
+void Scheduler::PutBackInFront(const std::vector<Queued>& entries) {
     if (entries.size() > queueFront_) {
-        queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(queueFront_), entries.size() - queueFront_, nullptr);
+        queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(queueFront_), entries.size() - queueFront_, Queued{});
         queueFront_ = entries.size();
     }
     queueFront_ -= entries.size();
     std::copy(entries.begin(), entries.end(), queue_.begin() + static_cast<std::ptrdiff_t>(queueFront_));
-    for (Entry* e : entries) e->queued = true;
+    for (const Queued& q : entries) q.entry->queued = true;
 }
 
-void Scheduler::Requeue(std::vector<Entry*>& entries) {
+void Scheduler::Requeue(std::vector<Queued>& entries) {
     if (!std::is_sorted(entries.begin(), entries.end(), RunsBefore)) std::sort(entries.begin(), entries.end(), RunsBefore);
     // Merged from the back: only the waiting entries that run after the first of these move.
     size_t waiting = queue_.size();
     size_t from = entries.size();
     queue_.resize(queue_.size() + entries.size());
     size_t to = queue_.size();
+    // The entries are marked queued already.
     while (from > 0) {
-        Entry* next = entries[from - 1];
+        const Queued& next = entries[from - 1];
         if (waiting > queueFront_ && RunsBefore(next, queue_[waiting - 1])) {
             queue_[--to] = queue_[--waiting];
         } else {
-            next->queued = true;
             queue_[--to] = next;
             --from;
         }
@@ -215,13 +252,14 @@ void Scheduler::Requeue(std::vector<Entry*>& entries) {
 void Scheduler::Enqueue(Entry& e) {
     e.queued = true;
     const auto from = queue_.begin() + static_cast<std::ptrdiff_t>(queueFront_);
-    queue_.insert(std::upper_bound(from, queue_.end(), &e, RunsBefore), &e);
+    const Queued key = KeyOf(e);
+    queue_.insert(std::upper_bound(from, queue_.end(), key, RunsBefore), key);
 }
 
 void Scheduler::Unqueue(Entry& e) {
     // Keys are unique, so the first entry not running before it is the entry itself.
     const auto from = queue_.begin() + static_cast<std::ptrdiff_t>(queueFront_);
-    queue_.erase(std::lower_bound(from, queue_.end(), &e, RunsBefore));
+    queue_.erase(std::lower_bound(from, queue_.end(), KeyOf(e), RunsBefore));
     e.queued = false;
 }
 

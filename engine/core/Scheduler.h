@@ -18,7 +18,9 @@ struct TimeState;
 ///
 /// Waiting entries are kept in running order (due time, then scheduling serial), so a frame takes what
 /// is due from the front instead of sorting everything that waits, and merges what ran back in one pass
-/// (entries that ran together mostly come due together again, after what already waits).
+/// (entries that ran together mostly come due together again, after what already waits). The waiting
+/// list holds each entry's key beside it, so ordering and merging read no entry; a frame touches only
+/// the entries that run, and only once.
 class Scheduler {
 public:
     explicit Scheduler(const TimeState& time) : time_(time) {}
@@ -35,7 +37,10 @@ public:
     void RunDue();
     size_t size() const { return entries_.size(); }
     /// Called when a behaviour that owns entries is deleted: they end with it.
-    void OwnerGone() { ended_ = true; }
+    void OwnerGone() {
+        ownerGone_ = true;
+        ++endings_;
+    }
 
 private:
     struct Entry {
@@ -54,7 +59,15 @@ private:
         Kind kind = Kind::Call;
         bool cancelled = false;
         bool queued = false;  // in queue_
+        size_t slot = 0;      // its place in entries_
     };
+    /// An entry's place in running order, kept beside it in the waiting list.
+    struct Queued {
+        double due;
+        uint64_t serial;
+        Entry* entry;
+    };
+    static Queued KeyOf(Entry& e) { return {e.due, e.serial, &e}; }
 
     /// A cleared entry from the spares, or a new one, filled in for `owner` and `name`.
     Entry& NewEntry(Behaviour& owner, const std::string& name);
@@ -71,15 +84,18 @@ private:
     void Run(Entry& e);
     /// Lets go of ended entries, when any entry may have ended since the last time.
     void Compact();
+    /// Lets go of one ended entry: out of the waiting list, owner, call and routine frame dropped, into
+    /// the spares. Its slot in entries_ is left to the caller.
+    void Release(Entry& e);
 
     // The waiting entries in running order, from queueFront_ on.
-    static bool RunsBefore(const Entry* a, const Entry* b);
+    static bool RunsBefore(const Queued& a, const Queued& b);
     /// Takes every live entry whose time has come into due_, in running order.
     void TakeDue();
     /// Puts entries that run before everything waiting back at the front, in their order.
-    void PutBackInFront(const std::vector<Entry*>& entries);
+    void PutBackInFront(const std::vector<Queued>& entries);
     /// Merges entries (in any order) into the waiting ones.
-    void Requeue(std::vector<Entry*>& entries);
+    void Requeue(std::vector<Queued>& entries);
     void Enqueue(Entry& e);
     void Unqueue(Entry& e);
 
@@ -88,12 +104,15 @@ private:
     std::vector<std::unique_ptr<Entry[]>> blocks_;  // where every entry lives
     std::vector<Entry*> entries_;                   // the scheduled ones
     std::vector<Entry*> spare_;  // finished or never used, cleared, kept for reuse
-    std::vector<Entry*> queue_;  // entries waiting for their time, in running order from queueFront_
+    std::vector<Queued> queue_;  // entries waiting for their time, in running order from queueFront_
     size_t queueFront_ = 0;      // the slots before it are left over; dropped once they are half the vector
-    std::vector<Entry*> due_;      // this run's entries, in the order they run; then those that go on
-    std::vector<Entry*> notYet_;   // reached their time but wait for a later frame or a condition
+    std::vector<Entry*> due_;      // this run's entries, in the order they run
+    std::vector<Queued> ran_;      // those that ran, with their next keys
+    std::vector<Queued> notYet_;   // reached their time but wait for a later frame or a condition
+    std::vector<Entry*> ended_;    // cancelled or finished since the last Compact
     uint64_t nextSerial_ = 1;
-    bool ended_ = false;  // an entry was cancelled or finished, or an owner died, since the last Compact
+    uint64_t endings_ = 0;    // bumped whenever an entry ends or an owner dies
+    bool ownerGone_ = false;  // an owner died since the last Compact: its entries must be looked for
 };
 
 }  // namespace engine

@@ -160,6 +160,37 @@ TEST(Scheduler, AnEntryReusedAfterItsRoutineOrCallEndedCarriesNothingOfItsPast) 
     EXPECT_EQ(t->log, (std::vector<std::string>{"A@0.1", "r0@0.2", "r1@0.3", "B@0.4", "r2@0.6"}));
 }
 
+TEST(Scheduler, ACallThatCancelsOthersInItsFrameEndsThemWhetherTheyRanAlreadyOrNot) {
+    struct Peer : engine::Behaviour {
+        std::vector<std::string>* log = nullptr;
+        std::vector<Peer*> others;
+        void Beat() { log->push_back(name() + "@" + Timed::Now()); }
+        void CancelOthers() {
+            Beat();
+            for (Peer* p : others) p->CancelInvoke();
+        }
+    };
+    Engine eng(testsupport::TestOptions());
+    std::vector<std::string> log;
+    const auto make = [&log](const std::string& name) {
+        auto* p = GameObject::Create(name)->AddComponent<Peer>();
+        p->log = &log;
+        return p;
+    };
+    Peer* ranBefore = make("ran before");
+    Peer* canceller = make("canceller");
+    Peer* dueAfter = make("due after");
+    canceller->others = {ranBefore, dueAfter};
+    ranBefore->InvokeRepeating("beat", &Peer::Beat, 0.1f, 0.1f);
+    canceller->InvokeRepeating("cancel", &Peer::CancelOthers, 0.1f, 0.1f);
+    dueAfter->InvokeRepeating("beat", &Peer::Beat, 0.1f, 0.1f);
+    eng.Advance(0.3f, 0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"ran before@0.1", "canceller@0.1", "canceller@0.2", "canceller@0.3"}));
+    EXPECT_EQ(eng.scheduler().size(), 1u);
+    EXPECT_FALSE(ranBefore->IsInvoking());
+    EXPECT_TRUE(canceller->IsInvoking("cancel"));
+}
+
 TEST(Scheduler, ManyEntriesRunInDueOrderWithTiesInSchedulingOrder) {
     // Times are multiples of an eighth of a second, exact in binary, so entries due together tie exactly.
     constexpr float kFrame = 0.125f;
