@@ -104,7 +104,7 @@ void Unit::Shot() {
 }
 
 void Unit::ShowShooting(bool shooting) {
-    if (!animator || shooting == shootingShown_) return;
+    if (shooting == shootingShown_ || !animator) return;
     static const std::string kShooting = "isShoting";
     shootingShown_ = shooting;
     animator->SetBool(kShooting, shooting);

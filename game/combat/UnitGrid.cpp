@@ -44,9 +44,14 @@ void UnitGrid::Build(const std::vector<Unit*>& units, uint64_t version, float ra
             anywhere_.push_back(p);
             continue;
         }
-        if (gathered_.empty()) low = high = p.cell;
+        if (gathered_.empty()) {
+            low = high = p.cell;
+            allBox_ = {p.position, p.position, 0};
+        }
         low = {std::min(low.first, p.cell.first), std::min(low.second, p.cell.second)};
         high = {std::max(high.first, p.cell.first), std::max(high.second, p.cell.second)};
+        allBox_.low = glm::min(allBox_.low, p.position);
+        allBox_.high = glm::max(allBox_.high, p.position);
         gathered_.push_back(p);
     }
     // A table of at most a few cells per gunman.
@@ -103,6 +108,7 @@ UnitGrid::Nearest UnitGrid::FindNearest(const std::vector<Unit*>& units, uint64_
         Build(units, version, radius);
     Nearest nearest;
     for (const Placed& p : anywhere_) Consider(p, point, nearest);
+    if (placed_.empty() || OutOfReach(allBox_, point, radius)) return nearest;
     Cell centre;
     if (!CellOf(point, centre) || !(radius * kCellSlack <= cellSize_)) {
         // No cell to look around (or a radius the grid cannot serve): everyone is considered.

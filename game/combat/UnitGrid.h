@@ -15,7 +15,8 @@ class Unit;
 /// wider cells keep the 3x3 rule) until the table is small.
 ///
 /// Each occupied cell keeps the box around its gunmen, and a cell whose box lies out of reach of the point
-/// is passed over: most searches find nobody in reach and measure nobody.
+/// is passed over: most searches find nobody in reach and measure nobody. A point out of reach of the
+/// box around all of them is answered before any cell is looked at.
 ///
 /// The grid is rebuilt when the list changes (its version), when any transform of the engine's world
 /// changed since it was built (the world's transform epoch: nothing has moved since, so the positions it
@@ -59,6 +60,7 @@ private:
     std::vector<Placed> placed_;        // the same by table cell (column by column)
     std::vector<uint32_t> cellStart_;   // per table cell (column-major), its first entry in placed_; one more at the end
     std::vector<Box> cellBox_;          // per table cell; meaningful where the cell has entries
+    Box allBox_;                        // around every gunman with a cell; meaningful when there are any
     uint32_t builds_ = 0;
     std::vector<Placed> anywhere_;      // gunmen at non-finite or far-out positions: always considered
     Cell first_{0, 0};                  // the table's first column and row, in merged cells

@@ -86,6 +86,13 @@ TEST(UnitGrid, GivesTheSameNearestOpponentAsMeasuringEveryone) {
         for (const Vector3& p : c.placed) crowd.Add(p);
         for (const Vector3& p : c.placed) crowd.ExpectSameAnswer(p);
         for (int i = 0; i < 200; ++i) crowd.ExpectSameAnswer({coordinate(random), 0, coordinate(random)});
+        // Beyond the crowd's easternmost finite gunman, just inside and just outside its reach.
+        Vector3 east{-std::numeric_limits<float>::max(), 0, 0};
+        for (const Unit* u : crowd.units) {
+            const Vector3 p = u->transform()->position();
+            if (std::isfinite(p.x) && std::isfinite(p.z) && p.x > east.x) east = p;
+        }
+        for (const float beyond : {-0.5f, -1e-3f, 1e-3f, 0.5f}) crowd.ExpectSameAnswer(east + Vector3(kRadius + beyond, 0, 0));
         // Movement after the grid was built: it must not answer from the old places.
         for (size_t i = 0; i < crowd.units.size(); i += 3)
             crowd.units[i]->transform()->Translate({coordinate(random) * 0.2f, 0, coordinate(random) * 0.2f});
