@@ -43,23 +43,27 @@ public:
     }
 
 private:
-    struct Entry {
+    /// Laid out by use, a cache line at a time: what a frame reads of every entry it takes and places
+    /// again comes first, then what running one reads, then the rest.
+    struct alignas(64) Entry {
         /// A delayed call (once or repeating), a coroutine, or a Repeating routine (a call at a rhythm).
         enum class Kind : uint8_t { Call, Routine, Repeat };
         std::shared_ptr<LifeBlock> owner;
-        Behaviour* ownerPtr = nullptr;
-        std::string name;
         double due = 0;
         int64_t readyFrame = 0;
         uint64_t serial = 0;
-        void (Behaviour::*method)() = nullptr;  // a delayed call's method, called on the owner
-        std::function<void()> call;              // a Repeating routine's action
-        float rate = -1;             // repeat interval; negative: once
-        Routine routine;             // a coroutine
+        Behaviour* ownerPtr = nullptr;
+        size_t slot = 0;  // its place in entries_
+        float rate = -1;  // repeat interval; negative: once
         Kind kind = Kind::Call;
         bool cancelled = false;
         bool queued = false;  // in queue_
-        size_t slot = 0;      // its place in entries_
+
+        std::function<void()> call;              // a Repeating routine's action
+        void (Behaviour::*method)() = nullptr;  // a delayed call's method, called on the owner
+
+        std::string name;
+        Routine routine;  // a coroutine
     };
     /// An entry's place in running order, kept beside it in the waiting list.
     struct Queued {

@@ -15,7 +15,7 @@ namespace engine {
 /// the chain from the nearest clean ancestor. A dirty transform's descendants are always dirty, so
 /// marking stops at the first one already dirty. The cached values are the same products, in the same
 /// order, as walking the parent chain, so results do not change by a bit.
-class Transform : public Component {
+class alignas(64) Transform : public Component {
 public:
     // Local pose.
     const Vector3& localPosition() const { return localPosition_; }
@@ -81,21 +81,25 @@ private:
     const Matrix4x4& World() const;
 
 
-    Vector3 localPosition_{0, 0, 0};
-    Quaternion localRotation_{1, 0, 0, 0};
-    Vector3 localScale_{1, 1, 1};
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-    uint64_t version_ = 0;
-
-    mutable Matrix4x4 world_{1.0f};
-    mutable Matrix4x4 inverseWorld_{1.0f};
-    mutable Quaternion worldRotation_{1, 0, 0, 0};
-    mutable Vector3 worldScale_{1, 1, 1};
+    // Laid out by use, on a transform aligned to a cache line: marking a subtree dirty and reading a
+    // child's position touch the first line after the component's own fields; rebuilding the world
+    // pose adds the next two; the inverse is read rarely.
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     bool noted_ = false;       // waiting in the world's list of changed transforms
     bool reparented_ = false;  // and its parent changed meanwhile
+    Vector3 localPosition_{0, 0, 0};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+    mutable Vector3 worldScale_{1, 1, 1};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    uint64_t version_ = 0;
+
+    mutable Matrix4x4 world_{1.0f};
+    mutable Matrix4x4 inverseWorld_{1.0f};
 };
 
 }  // namespace engine
