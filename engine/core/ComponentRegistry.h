@@ -30,6 +30,10 @@ class World;
 // draw or hit (HierarchyOrder).
 
 /// The enabled, active components of one kind, in creation order (instance id).
+///
+/// Leaving only clears the component's slot, and the list closes up when it is next read (or once half
+/// of it is cleared slots): a crowd of components leaving in one frame costs one pass, not a shift of
+/// the list each. Newcomers are the latest created, so joining appends.
 template <class T>
 class ComponentRegistry {
 public:
@@ -37,27 +41,56 @@ public:
     static ComponentRegistry& Of(World& world);
 
     void Add(T& c) {
-        const auto at = Find(c);
-        if (at == items_.end() || *at != &c) items_.insert(at, &c);
+        const size_t at = Find(c);
+        if (at == ids_.size() || ids_[at] != c.GetInstanceID()) {
+            items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), &c);
+            ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(at), c.GetInstanceID());
+        } else if (!items_[at]) {
+            items_[at] = &c;  // back in the slot it left
+            --cleared_;
+        }
         ++version_;
     }
     void Remove(T& c) {
-        const auto at = Find(c);
-        if (at != items_.end() && *at == &c) items_.erase(at);
+        const size_t at = Find(c);
+        if (at != ids_.size() && items_[at] == &c) {
+            items_[at] = nullptr;
+            if (++cleared_ * 2 > items_.size()) CloseUp();
+        }
         ++version_;
     }
-    const std::vector<T*>& items() const { return items_; }
+    const std::vector<T*>& items() const {
+        if (cleared_ > 0) CloseUp();
+        return items_;
+    }
     bool Contains(const T& c) const {
-        const auto at = std::lower_bound(items_.begin(), items_.end(), &c, ByCreation);
-        return at != items_.end() && *at == &c;
+        const size_t at = Find(c);
+        return at != ids_.size() && items_[at] == &c;
     }
     /// Changes whenever a component enlists or delists.
     uint64_t version() const { return version_; }
 
 private:
-    static bool ByCreation(const T* a, const T* b) { return a->GetInstanceID() < b->GetInstanceID(); }
-    typename std::vector<T*>::iterator Find(const T& c) { return std::lower_bound(items_.begin(), items_.end(), &c, ByCreation); }
-    std::vector<T*> items_;
+    /// The slot of c's instance id, or where it would go; cleared slots keep their ids, so this holds
+    /// while the list is not closed up.
+    size_t Find(const T& c) const {
+        return static_cast<size_t>(std::lower_bound(ids_.begin(), ids_.end(), c.GetInstanceID()) - ids_.begin());
+    }
+    void CloseUp() const {
+        size_t kept = 0;
+        for (size_t i = 0; i < items_.size(); ++i) {
+            if (!items_[i]) continue;
+            items_[kept] = items_[i];
+            ids_[kept++] = ids_[i];
+        }
+        items_.resize(kept);
+        ids_.resize(kept);
+        cleared_ = 0;
+    }
+    // Closing up is not a change of what the registry holds, so the const reader may do it.
+    mutable std::vector<T*> items_;    // by instance id; nullptr where a component left
+    mutable std::vector<int64_t> ids_;  // the instance ids, slot for slot
+    mutable size_t cleared_ = 0;
     uint64_t version_ = 0;
 };
 

@@ -81,6 +81,37 @@ TEST(ComponentRegistry, ListsExactlyTheEnabledComponentsOnActiveObjectsInCreatio
     }
 }
 
+TEST(ComponentRegistry, StaysInCreationOrderThroughCrowdsLeavingAndComingBack) {
+    engine::Engine eng(testsupport::TestOptions());
+    std::vector<Light*> lights;
+    for (int i = 0; i < 40; ++i) lights.push_back(GameObject::Create("light " + std::to_string(i))->AddComponent<Light>());
+    const auto& registry = engine::ComponentRegistry<Light>::Of(eng.world());
+    // Rounds of switching: few, then most of the lights at once (read between rounds or not), then back.
+    const std::function<bool(int, int)> rounds[] = {
+        [](int i, int) { return i % 7 != 3; },
+        [](int i, int) { return i % 5 == 0; },
+        [](int i, int) { return i % 5 == 0 || i > 30; },
+        [](int, int) { return true; },
+        [](int i, int round) { return (i + round) % 3 == 0; },
+        [](int, int) { return false; },
+        [](int i, int) { return i % 2 == 1; },
+    };
+    for (int round = 0; round < static_cast<int>(std::size(rounds)); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<std::string> expected;
+        for (int i = 0; i < static_cast<int>(lights.size()); ++i) {
+            const bool on = rounds[round](i, round);
+            lights[static_cast<size_t>(i)]->SetEnabled(on);
+            if (on) expected.push_back(lights[static_cast<size_t>(i)]->name());
+        }
+        for (size_t i = 0; i < lights.size(); ++i) EXPECT_EQ(registry.Contains(*lights[i]), lights[i]->enabled()) << lights[i]->name();
+        // Read after every other round, so that some rounds' leavers meet the next round's comers.
+        if (round % 2 == 0 || round + 1 == static_cast<int>(std::size(rounds))) {
+            EXPECT_EQ(Registered(eng), expected);
+        }
+    }
+}
+
 TEST(HierarchyOrder, FollowsTheDepthFirstWalkOfTheHierarchyQueries) {
     engine::Engine eng(testsupport::TestOptions());
     // laterChild is moved before child: creation order is not hierarchy order.
