@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -20,7 +21,7 @@ public:
     Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
-    bool CompareTag(const std::string& t) const;
+    bool CompareTag(std::string_view t) const;
 
     // Defined in GameObject.h.
     template <class T> T* GetComponent() const;
