@@ -61,6 +61,13 @@ btTransform Unpacked(const std::array<float, 12>& n) {
     return btTransform(btMatrix3x3(n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8]), btVector3(n[9], n[10], n[11]));
 }
 
+/// The transform's world scale, exactly as Transform::lossyScale gives it (each local scale times the
+/// parent's world scale, from the root down), without rebuilding the world matrices of the chain: a
+/// body moved at every step would have its matrix rebuilt only to be asked its unchanged scale.
+Vector3 WorldScale(const Transform& t) {
+    return t.parent() ? WorldScale(*t.parent()) * t.localScale() : t.localScale();
+}
+
 int Depth(const Transform* t) {
     int depth = 0;
     for (; t->parent(); t = t->parent()) ++depth;
@@ -754,7 +761,7 @@ void PhysicsWorld::SetInWorld(Rigidbody& body, bool wanted) {
 
 bool PhysicsWorld::BuildShape(Collider& collider) {
     ColliderProxy& p = collider.proxy_;
-    const Vector3 scale = collider.transform()->lossyScale();
+    const Vector3 scale = WorldScale(*collider.transform());
     if (p.shape && p.builtRevision == p.shapeRevision && p.shapeScale == scale) return false;
     p.shape = collider.CreateShape(scale);
     p.shape->setUserPointer(&collider);
@@ -766,7 +773,7 @@ bool PhysicsWorld::BuildShape(Collider& collider) {
 void PhysicsWorld::UpdateCompound(Rigidbody& rb) {
     BodyProxy& p = rb.proxy_;
     const Transform& t = *rb.transform();
-    if (!p.partsChanged && t.lossyScale() == p.scale) {
+    if (!p.partsChanged && WorldScale(t) == p.scale) {
         if (p.builtParts == p.parts.size()) return;
         // New parts at the end of a body that has not moved since the compound was built: the compound
         // a full build would make is this one with the new parts added, so they are just added.
@@ -799,7 +806,7 @@ void PhysicsWorld::RebuildCompound(Rigidbody& rb) {
     p.compound = std::move(compound);
     p.builtParts = p.parts.size();
     p.partsChanged = false;
-    p.scale = t.lossyScale();
+    p.scale = WorldScale(t);
     ConfigureBody(rb);  // mass properties follow the new compound
     SetInWorld(rb, wasInWorld);
 }
@@ -911,7 +918,7 @@ void PhysicsWorld::FitRider(Collider& trigger, uint64_t onBody) {
 const Vector3& PhysicsWorld::WorldScaleOf(Rigidbody& body) {
     BodyProxy& p = body.proxy_;
     if (!p.worldScaleKnown || p.worldScaleStamp != p.poseStamp) {
-        p.worldScale = body.transform()->lossyScale();
+        p.worldScale = WorldScale(*body.transform());
         p.worldScaleStamp = p.poseStamp;
         p.worldScaleKnown = true;
     }
@@ -942,7 +949,10 @@ void PhysicsWorld::FixedStep(float dt) {
     if (beforeBulletStep_) beforeBulletStep_(dt);
     dynamics_->stepSimulation(dt, 0);  // no substeps: exactly one step of dt
     PullBodies();
-    for (Collider* c : standalone_) PushStandalone(*c);  // triggers riding on bodies follow them
+    // Triggers riding on bodies follow them, and the sync before the step left the other triggers to
+    // now. Static solids were pushed by that sync, and nothing since can have moved them (they lie under
+    // no body).
+    for (Collider* c : triggers_) PushStandalone(*c);
     FindTriggerPairs();
 }
 
