@@ -999,9 +999,7 @@ void PhysicsWorld::FindTriggerPairs() {
     ++triggerStep_;
     pairs_.clear();
     // Only pairs with a listening side are looked for: which colliders and bodies listen at this step.
-    bool anyListening = false;
-    for (Collider* c : colliders_) anyListening = tracker_.NoteListening(*c) || anyListening;
-    if (!anyListening) return tracker_.Update(pairs_);
+    if (!tracker_.NoteListening(colliders_)) return tracker_.Update(pairs_);
     PlaceRiders();
     for (Rigidbody* body : bodies_) {
         const std::vector<Collider*>& parts = body->proxy_.parts;

@@ -80,11 +80,16 @@ void TriggerTracker::Remove(Collider& collider) {
 
 void TriggerTracker::Prepare(Collider& collider) { ReceiversOf(collider); }
 
-bool TriggerTracker::NoteListening(Collider& collider) {
-    bool listening = false;
-    for (const ColliderProxy::Receiver& receiver : ReceiversOf(collider))
-        if ((listening = receiver.behaviour->WantsTriggerMessages())) break;
-    return collider.proxy_.listening = listening;
+bool TriggerTracker::NoteListening(const std::vector<Collider*>& colliders) {
+    bool any = false;
+    for (Collider* collider : colliders) {
+        bool listening = false;
+        for (const ColliderProxy::Receiver& receiver : ReceiversOf(*collider))
+            if ((listening = receiver.behaviour->WantsTriggerMessages())) break;
+        collider->proxy_.listening = listening;
+        any = any || listening;
+    }
+    return any;
 }
 
 bool TriggerTracker::Wants(ColliderProxy::Receiver receiver) { return receiver.behaviour->WantsTriggerMessages(); }
@@ -96,7 +101,13 @@ const std::vector<ColliderProxy::Receiver>& TriggerTracker::ReceiversOf(Collider
     // are as many and end with the same block: one added since would end them (with a block of its own,
     // as the last one listed is held), and one erased without any added would make them fewer. Those
     // listed are then all alive.
-    if (components.size() == p.seenCount && components.back()->Life() == p.lastSeen) return p.receivers;
+    if (components.size() != p.seenCount || components.back()->Life() != p.lastSeen) ListReceivers(collider);
+    return p.receivers;
+}
+
+void TriggerTracker::ListReceivers(Collider& collider) {
+    ColliderProxy& p = collider.proxy_;
+    const auto& components = collider.gameObject()->components();
     p.receivers.clear();
     for (const auto& c : components) {
         // Only behaviours whose type overrides a trigger message get one.
@@ -104,7 +115,6 @@ const std::vector<ColliderProxy::Receiver>& TriggerTracker::ReceiversOf(Collider
     }
     p.lastSeen = components.back()->Life();
     p.seenCount = components.size();
-    return p.receivers;
 }
 
 void TriggerTracker::Send(const Pair& pair, Message toA, Message toB, uint8_t sides, const Key* live, Contact* contact) {

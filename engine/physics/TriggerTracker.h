@@ -41,9 +41,9 @@ public:
         Collider* b;
     };
 
-    /// Notes whether the collider listens at this trigger step (see above) and returns it; called for
-    /// every collider before the step's overlap tests, and what Update reads.
-    bool NoteListening(Collider& collider);
+    /// Notes whether each collider listens at this trigger step (see above) and tells whether any does;
+    /// called with every collider before the step's overlap tests, and what Update reads.
+    bool NoteListening(const std::vector<Collider*>& colliders);
     /// Diffs this step's overlaps (any order, duplicates allowed) against the last step's. `current` holds
     /// every overlapping pair with a listening side; a pair missing from it has ended (OnTriggerExit) when
     /// one of its sides listens, and is forgotten without a message when neither does.
@@ -106,7 +106,9 @@ private:
     bool StillDue(Delivery& delivery);
     /// The behaviours on the collider's object that take trigger messages, their list made anew when the
     /// object's components changed since it was last made.
-    const std::vector<ColliderProxy::Receiver>& ReceiversOf(Collider& collider);
+    static const std::vector<ColliderProxy::Receiver>& ReceiversOf(Collider& collider);
+    /// Makes that list anew.
+    static void ListReceivers(Collider& collider);
 
     std::vector<Contact> inside_;  // by key
     uint64_t removals_ = 0;        // bumped whenever pairs leave inside_ between updates
