@@ -31,7 +31,9 @@ constexpr float kTouchDistance = 1e-4f;
 // boxes in its broadphases: far more than any pair that the exact tests call touching lies apart.
 constexpr float kSweepSlack = 0.02f;
 
-uint64_t Mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
+/// One more value into a stamp. For a fixed stamp so far it is one-to-one in the value, and for a fixed
+/// value in the stamp so far, so a change of any one value mixed in always changes the stamp.
+uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 0x9e3779b97f4a7c15ull; }
 
 /// Changes whenever the world pose of `t` may have changed: a local pose change or re-parenting of
 /// any transform on the way up to (not including) `stop`. A stamp up to some transform, given as
@@ -578,29 +580,31 @@ std::pair<uint32_t, uint32_t> PhysicsWorld::ContentsOf(Holder& holder) {
 bool PhysicsWorld::HoldsPhysics(const Transform& t) { return FindHolder(t) != nullptr; }
 
 PhysicsWorld::Holder* PhysicsWorld::FindHolder(const Transform& t) {
-    if (holdersHierarchy_ != objects_.hierarchyVersion() || holdersRegistration_ != registrationVersion_) {
-        holdersHierarchy_ = objects_.hierarchyVersion();
-        holdersRegistration_ = registrationVersion_;
-        holderContents_.clear();
-        // Room for every collider and body and a parent or two each at most half full (more grows it),
-        // and never less than last time, so that a table grown once is not grown again at every rebuild.
-        size_t slots = std::max<size_t>(16, holders_.size());
-        while (slots < 4 * (colliders_.size() + bodies_.size())) slots *= 2;
-        holders_.assign(slots, Holder{nullptr, nullptr});
-        holderCount_ = 0;
-        // A transform found already has its whole chain up in the table.
-        const auto addChain = [this](const Transform* at) {
-            for (; at && AddHolder(*at); at = at->parent()) {}
-        };
-        for (const Collider* c : colliders_) addChain(c->transform());
-        for (const Rigidbody* b : bodies_) addChain(b->transform());
-        // The body a change of the transform moves: the object's first body, while it takes part.
-        for (const Rigidbody* b : bodies_) {
-            const Rigidbody* first = b->gameObject()->GetComponent<Rigidbody>();
-            if (first && first->proxy_.registered) HolderAt(*b->transform())->body = first;
-        }
-    }
+    if (holdersHierarchy_ != objects_.hierarchyVersion() || holdersRegistration_ != registrationVersion_) MakeHolders();
     return HolderAt(t);
+}
+
+void PhysicsWorld::MakeHolders() {
+    holdersHierarchy_ = objects_.hierarchyVersion();
+    holdersRegistration_ = registrationVersion_;
+    holderContents_.clear();
+    // Room for every collider and body and a parent or two each at most half full (more grows it),
+    // and never less than last time, so that a table grown once is not grown again at every rebuild.
+    size_t slots = std::max<size_t>(16, holders_.size());
+    while (slots < 4 * (colliders_.size() + bodies_.size())) slots *= 2;
+    holders_.assign(slots, Holder{nullptr, nullptr});
+    holderCount_ = 0;
+    // A transform found already has its whole chain up in the table.
+    const auto addChain = [this](const Transform* at) {
+        for (; at && AddHolder(*at); at = at->parent()) {}
+    };
+    for (const Collider* c : colliders_) addChain(c->transform());
+    for (const Rigidbody* b : bodies_) addChain(b->transform());
+    // The body a change of the transform moves: the object's first body, while it takes part.
+    for (const Rigidbody* b : bodies_) {
+        const Rigidbody* first = b->gameObject()->GetComponent<Rigidbody>();
+        if (first && first->proxy_.registered) HolderAt(*b->transform())->body = first;
+    }
 }
 
 size_t PhysicsWorld::HolderSlot(const Transform& t) const {

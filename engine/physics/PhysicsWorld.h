@@ -120,6 +120,8 @@ private:
     bool HoldsPhysics(const Transform& t);
     /// The transform's entry among the holders, or nullptr (the entries are made anew as HoldsPhysics says).
     Holder* FindHolder(const Transform& t);
+    /// Makes the holders anew, as the registrations and the hierarchy are now.
+    void MakeHolders();
     /// The holder's contents, listed on first use (they change only when the holders are made anew).
     std::pair<uint32_t, uint32_t> ContentsOf(Holder& holder);
     Holder* HolderAt(const Transform& t);
