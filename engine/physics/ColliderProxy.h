@@ -41,7 +41,7 @@ struct ColliderProxy {
     bool inCompound = false;            // of a compound part: its shape is in the body's compound
     bool pushPending = false;           // of a standalone collider: its pose or shape may have changed
     bool boxStale = false;              // of a trigger: its broadphase box lags behind its pose
-    bool frameStale = false;            // of a trigger riding a body: its pose lags behind the body's
+    bool frameStale = false;            // of a trigger: its object's frame lags behind its pose
     // Of a trigger riding a body: its shape's frame in the body's frame (basis rows, then origin), as of
     // the body, the part stamp and the body's world scale it was worked out at.
     std::array<float, 12> riderFrame{};

@@ -518,7 +518,7 @@ void PhysicsWorld::Sync(bool stepping) {
     pushPending_.clear();
     if (stepping) return;
     // A query follows.
-    PlaceRiders();
+    PlaceTriggers();
     RefreshTriggerBoxes();
 }
 
@@ -878,16 +878,12 @@ void PhysicsWorld::PushStandalone(Collider& collider) {
     if (stamp == p.poseStamp && p.builtRevision == p.shapeRevision) return;
     p.poseStamp = stamp;
     if (p.role == ColliderRole::Trigger) {
-        if (p.body) {
+        if (p.body)
             FitRider(collider, PartStamp(collider, onBody));
-            // Its frame follows from the body's pose once something reads it (PlaceRiders).
-            p.frameStale = riderFramesStale_ = true;
-            return;
-        }
-        RefitShape(collider);
-        p.object->setWorldTransform(WorldFrame(collider));
-        p.frameStale = false;
-        p.boxStale = triggerBoxesStale_ = true;
+        else
+            RefitShape(collider);
+        // Its frame is set once something reads it (PlaceTriggers).
+        p.frameStale = triggerFramesStale_ = true;
         return;
     }
     RefitShape(collider);
@@ -929,12 +925,14 @@ const Vector3& PhysicsWorld::WorldScaleOf(Rigidbody& body) {
     return p.worldScale;
 }
 
-void PhysicsWorld::PlaceRiders() {
-    if (!std::exchange(riderFramesStale_, false)) return;
+void PhysicsWorld::PlaceTriggers() {
+    if (!std::exchange(triggerFramesStale_, false)) return;
     for (Collider* c : triggers_) {
         ColliderProxy& p = c->proxy_;
-        if (!std::exchange(p.frameStale, false) || !p.body) continue;  // a body gone meanwhile: pushed anew before use
-        p.object->setWorldTransform(p.body->proxy_.body->getWorldTransform() * Unpacked(p.riderFrame));
+        if (!std::exchange(p.frameStale, false)) continue;
+        // Every sync and step pushes what moved before anything reads these frames, so the pose read
+        // now is the one the last push saw.
+        p.object->setWorldTransform(p.body ? p.body->proxy_.body->getWorldTransform() * Unpacked(p.riderFrame) : WorldFrame(*c));
         p.boxStale = triggerBoxesStale_ = true;
     }
 }
@@ -1004,7 +1002,7 @@ void PhysicsWorld::FindTriggerPairs() {
     pairs_.clear();
     // Only pairs with a listening side are looked for: which colliders and bodies listen at this step.
     if (!tracker_.NoteListening(colliders_)) return tracker_.Update(pairs_);
-    PlaceRiders();
+    PlaceTriggers();
     for (Rigidbody* body : bodies_) {
         const std::vector<Collider*>& parts = body->proxy_.parts;
         body->proxy_.listening = std::any_of(parts.begin(), parts.end(), [](const Collider* c) { return c->proxy_.listening; });

@@ -160,10 +160,11 @@ private:
     void FitRider(Collider& trigger, uint64_t onBody);
     /// The body's world scale as of its pose stamp (which the sync has brought up to date), shared by its riders.
     static const Vector3& WorldScaleOf(Rigidbody& body);
-    /// Sets the world frames of the triggers riding bodies that moved since they were last placed: the
-    /// body's simulated pose times the trigger's place on it. Run before anything reads those frames (the
-    /// trigger tests, queries), so a step that nobody tests or queries places none.
-    void PlaceRiders();
+    /// Sets the world frames of the triggers that moved since they were last placed: for a trigger riding
+    /// a body, the body's simulated pose times the trigger's place on it; for any other, its object's
+    /// pose. Run before anything reads those frames (the trigger tests, queries), so a step that nobody
+    /// tests or queries places none.
+    void PlaceTriggers();
     /// Brings the broadphase boxes of triggers moved since the last query up to date.
     void RefreshTriggerBoxes();
     void ApplyVelocityChanges(Rigidbody& body, float dt);
@@ -190,7 +191,7 @@ private:
     // Triggers move with their bodies at every step, but their boxes in that broadphase only serve
     // queries: they are brought up to date before a query, not at each step.
     bool triggerBoxesStale_ = false;
-    bool riderFramesStale_ = false;  // some rider's frame lags behind its body (PlaceRiders)
+    bool triggerFramesStale_ = false;  // some trigger's frame lags behind its pose (PlaceTriggers)
 
     std::vector<Rigidbody*> bodies_;         // registered, in creation order
     std::vector<Collider*> colliders_;       // registered, in creation order
