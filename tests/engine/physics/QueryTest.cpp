@@ -256,3 +256,26 @@ TEST(RidingTrigger, QueriesFindItWhereItsBodyCarriedIt) {
         EXPECT_TRUE(down(0).empty());
     }
 }
+
+// A trigger with no body, moved by code every frame while nothing listens to triggers (a bobbing
+// pick-up): queries find it where it is now, whether a step came after the last move or not.
+TEST(StaticTrigger, QueriesFindItWhereCodeLastMovedIt) {
+    using Q = QueryTriggerInteraction;
+    engine::Engine eng{testsupport::TestOptions()};
+    GameObject* pickUp = Spawn("pickUp", {0, 0, 0});
+    AddBox(pickUp, {1, 1, 1}, true);
+    const auto overlapAt = [](float x) { return Names(Physics::OverlapBox({x, 0, 0}, {0.1f, 0.1f, 0.1f}, {1, 0, 0, 0}, ~0, Q::Collide)); };
+    const auto down = [](float x) { return HitNames(Physics::RaycastAll(Ray({x, 5, 0}, {0, -1, 0}), Physics::kInfinity, ~0, Q::Collide)); };
+    float x = 0;
+    for (const bool stepAfterMove : {true, true, false, true, false, false}) {
+        const float before = x;
+        x += 3;
+        pickUp->transform()->SetPosition({x, 0, 0});
+        if (stepAfterMove) eng.Step(0.02f);
+        SCOPED_TRACE(x);
+        EXPECT_EQ(overlapAt(x), std::vector<std::string>{"pickUp"});
+        EXPECT_TRUE(overlapAt(before).empty());
+        EXPECT_EQ(down(x), std::vector<std::string>{"pickUp"});
+        EXPECT_TRUE(down(before).empty());
+    }
+}
