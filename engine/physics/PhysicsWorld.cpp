@@ -1007,37 +1007,33 @@ void PhysicsWorld::FindTriggerPairs() {
         const std::vector<Collider*>& parts = body->proxy_.parts;
         body->proxy_.listening = std::any_of(parts.begin(), parts.end(), [](const Collider* c) { return c->proxy_.listening; });
     }
-    // Triggers find each other by a sweep over their boxes; what is solid they find in the broadphase.
+    // Triggers find each other and what is solid near them by one sweep over their boxes and the solids'.
     triggerSweep_.Clear();
     triggerBoxes_.resize(triggers_.size());
     const btVector3 grow(kSweepSlack, kSweepSlack, kSweepSlack);
-    bool anyRider = false;
     for (uint32_t index = 0; index < triggers_.size(); ++index) {
         ColliderProxy& p = triggers_[index]->proxy_;
         TriggerBox& box = triggerBoxes_[index];
         p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), box.min, box.max);
         // Two triggers of one body make no pair, nor do two static triggers: the body is the group.
         triggerSweep_.Add(bt::ToVector3(box.min - grow), bt::ToVector3(box.max + grow), reinterpret_cast<uintptr_t>(p.body), p.listening);
-        anyRider = anyRider || p.body;
     }
-    // Triggers riding bodies find what is solid near them in the same sweep: after the triggers come the
-    // simulation's objects, with the boxes its broadphase holds for them (a body in its own group, so that
-    // its triggers skip it at once). Static triggers ask the broadphase itself.
+    // After the triggers come the simulation's objects, with the boxes its broadphase holds for them (a
+    // body in its own group, so that its triggers skip it at once; static solids in the group of static
+    // triggers, as a pair of those makes no messages).
     solidProxies_.clear();
-    if (anyRider) {
-        const auto addSolid = [&](const btCollisionObject& object, const Rigidbody* body, bool listening) {
-            const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
-            if (!proxy) return;
-            const btDbvtVolume& volume = proxy->leaf->volume;
-            triggerSweep_.Add(bt::ToVector3(volume.Mins() - grow), bt::ToVector3(volume.Maxs() + grow), reinterpret_cast<uintptr_t>(body),
-                              listening);
-            solidProxies_.push_back(proxy);
-        };
-        for (const Rigidbody* body : bodies_)
-            if (body->proxy_.inWorld) addSolid(*body->proxy_.body, body, body->proxy_.listening);
-        for (const Collider* c : standalone_)
-            if (c->proxy_.role == ColliderRole::Static) addSolid(*c->proxy_.object, nullptr, c->proxy_.listening);
-    }
+    const auto addSolid = [&](const btCollisionObject& object, const Rigidbody* body, bool listening) {
+        const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+        if (!proxy) return;
+        const btDbvtVolume& volume = proxy->leaf->volume;
+        triggerSweep_.Add(bt::ToVector3(volume.Mins() - grow), bt::ToVector3(volume.Maxs() + grow), reinterpret_cast<uintptr_t>(body),
+                          listening);
+        solidProxies_.push_back(proxy);
+    };
+    for (const Rigidbody* body : bodies_)
+        if (body->proxy_.inWorld) addSolid(*body->proxy_.body, body, body->proxy_.listening);
+    for (const Collider* c : standalone_)
+        if (c->proxy_.role == ColliderRole::Static) addSolid(*c->proxy_.object, nullptr, c->proxy_.listening);
     triggerSweep_.Sweep();
     const auto triggerCount = static_cast<uint32_t>(triggers_.size());
     for (uint32_t index = 0; index < triggers_.size(); ++index) {
@@ -1055,10 +1051,9 @@ void PhysicsWorld::FindTriggerPairs() {
         if (Rigidbody* own = p.body) found.SkipBody(own, own->proxy_.body.get());
         if (!p.listening) found.OnlyListening();
         if (unmoved) found.Remember(&p.touching, triggerStep_);
-        if (!p.body) found.Run(*broadphase_);
         for (const uint32_t near : triggerSweep_.Near(index)) {
             if (near >= triggerCount) {
-                if (p.body) found.TakeIfNear(*static_cast<const btBroadphaseProxy*>(solidProxies_[near - triggerCount]));
+                found.TakeIfNear(*static_cast<const btBroadphaseProxy*>(solidProxies_[near - triggerCount]));
             } else if (near > index) {
                 // Each pair of triggers is tested once, by the one created first, which gives the pair.
                 found.Consider(*triggers_[near]->proxy_.object);
