@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/CloseUpSlots.h"
+
 namespace engine {
 
 class World;
@@ -77,14 +79,7 @@ private:
         return static_cast<size_t>(std::lower_bound(ids_.begin(), ids_.end(), c.GetInstanceID()) - ids_.begin());
     }
     void CloseUp() const {
-        size_t kept = 0;
-        for (size_t i = 0; i < items_.size(); ++i) {
-            if (!items_[i]) continue;
-            items_[kept] = items_[i];
-            ids_[kept++] = ids_[i];
-        }
-        items_.resize(kept);
-        ids_.resize(kept);
+        CloseUpSlots(items_, ids_);
         cleared_ = 0;
     }
     // Closing up is not a change of what the registry holds, so the const reader may do it.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/CloseUpSlots.h"
+
 namespace engine {
 
 void StepList::Join(Behaviour& behaviour, Key key) {
@@ -77,14 +79,7 @@ void StepList::Merge() {
 }
 
 void StepList::CloseLeftSlots() {
-    size_t kept = 0;
-    for (size_t i = 0; i < members_.size(); ++i) {
-        if (!members_[i]) continue;
-        members_[kept] = members_[i];
-        keys_[kept++] = keys_[i];
-    }
-    members_.resize(kept);
-    keys_.resize(kept);
+    CloseUpSlots(members_, keys_);
     left_ = 0;
 }
 
