@@ -83,9 +83,7 @@ void TriggerTracker::Prepare(Collider& collider) { ReceiversOf(collider); }
 bool TriggerTracker::NoteListening(const std::vector<Collider*>& colliders) {
     bool any = false;
     for (Collider* collider : colliders) {
-        bool listening = false;
-        for (const ColliderProxy::Receiver& receiver : ReceiversOf(*collider))
-            if ((listening = receiver.behaviour->WantsTriggerMessages())) break;
+        const bool listening = AnyWants(ReceiversOf(*collider));
         collider->proxy_.listening = listening;
         any = any || listening;
     }
@@ -93,6 +91,10 @@ bool TriggerTracker::NoteListening(const std::vector<Collider*>& colliders) {
 }
 
 bool TriggerTracker::Wants(ColliderProxy::Receiver receiver) { return receiver.behaviour->WantsTriggerMessages(); }
+
+bool TriggerTracker::AnyWants(const std::vector<ColliderProxy::Receiver>& receivers) {
+    return std::any_of(receivers.begin(), receivers.end(), Wants);
+}
 
 const std::vector<ColliderProxy::Receiver>& TriggerTracker::ReceiversOf(Collider& collider) {
     ColliderProxy& p = collider.proxy_;
@@ -137,7 +139,7 @@ void TriggerTracker::SendTo(Delivery& delivery, uint8_t side, Collider& target, 
     if (!StillDue(delivery)) return;
     const std::vector<ColliderProxy::Receiver>& receivers = ReceiversOf(target);
     // A side takes part in the pair while one of its behaviours wants the messages.
-    const bool listening = std::any_of(receivers.begin(), receivers.end(), Wants);
+    const bool listening = AnyWants(receivers);
     if (delivery.live) {
         if (listening)
             delivery.contact->entered |= side;

@@ -100,6 +100,8 @@ private:
     void Send(const Pair& pair, Message toA, Message toB, uint8_t sides, const Key* live, Contact* contact);
     void SendTo(Delivery& delivery, uint8_t side, Collider& target, Collider& other, Message message);
     static bool Wants(ColliderProxy::Receiver receiver);
+    /// Whether one of the receivers wants trigger messages now: the side listens.
+    static bool AnyWants(const std::vector<ColliderProxy::Receiver>& receivers);
     static void Call(ColliderProxy::Receiver receiver, Message message, Collider& other);
     /// Whether the delivery's colliders live and, with `live`, its pair is still inside; the pair's
     /// entry is looked up again only when pairs were removed since the last look.

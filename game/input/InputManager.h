@@ -24,7 +24,7 @@ public:
     public:
         engine::Event<engine::PointerEventData&> callback;
         void OnTrigger(engine::PointerEventData& eventData) {
-            if (callback.ListenerCount() > 0) callback.Invoke(eventData);
+            if (callback.HasListeners()) callback.Invoke(eventData);
         }
         std::weak_ptr<const void> LifeToken() const { return token_; }
 
