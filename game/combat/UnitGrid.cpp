@@ -18,6 +18,10 @@ constexpr float kReachSlack = 1.001f;
 // Beyond this many cells from the origin a cell index no longer fits comfortably: such gunmen are
 // always candidates instead.
 constexpr float kLargestCell = 1e9f;
+// Up to this many gunmen the table costs more to build than it saves: their places are kept in list
+// order and every one is measured. Chosen by instruction counts of the shipped levels' replays and of the
+// stress benchmarks (crowds of hundreds asked by hundreds), where larger values start to lose.
+constexpr size_t kFewUnits = 32;
 }  // namespace
 
 bool UnitGrid::CellOf(const engine::Vector3& p, Cell& cell) const {
@@ -36,6 +40,11 @@ void UnitGrid::Build(const std::vector<Unit*>& units, uint64_t version, float ra
     built_ = true;
     gathered_.clear();
     anywhere_.clear();
+    placed_.clear();
+    if (units.size() <= kFewUnits) {  // all of them are candidates
+        for (size_t i = 0; i < units.size(); ++i) anywhere_.push_back({{0, 0}, i, units[i]->transform()->position()});
+        return;
+    }
     Cell low{0, 0};
     Cell high{-1, -1};
     for (size_t i = 0; i < units.size(); ++i) {

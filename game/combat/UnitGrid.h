@@ -16,7 +16,8 @@ class Unit;
 ///
 /// Each occupied cell keeps the box around its gunmen, and a cell whose box lies out of reach of the point
 /// is passed over: most searches find nobody in reach and measure nobody. A point out of reach of the
-/// box around all of them is answered before any cell is looked at.
+/// box around all of them is answered before any cell is looked at. A few gunmen get no table: their
+/// places are kept in list order and every one of them is measured.
 ///
 /// The grid is rebuilt when the list changes (its version), when any transform of the engine's world
 /// changed since it was built (the world's transform epoch: nothing has moved since, so the positions it
@@ -62,7 +63,7 @@ private:
     std::vector<Box> cellBox_;          // per table cell; meaningful where the cell has entries
     Box allBox_;                        // around every gunman with a cell; meaningful when there are any
     uint32_t builds_ = 0;
-    std::vector<Placed> anywhere_;      // gunmen at non-finite or far-out positions: always considered
+    std::vector<Placed> anywhere_;      // always considered: all when few, else those at non-finite or far-out positions
     Cell first_{0, 0};                  // the table's first column and row, in merged cells
     int32_t columns_ = 0;
     int32_t rows_ = 0;

@@ -65,24 +65,32 @@ struct Crowd {
 TEST(UnitGrid, GivesTheSameNearestOpponentAsMeasuringEveryone) {
     struct Case {
         const char* name;
-        std::vector<Vector3> placed;  // besides a random crowd
+        int crowd;                    // random gunmen, placed first
+        std::vector<Vector3> placed;  // besides them
     };
     const float cell = kRadius * 1.001f;
+    const std::vector<Vector3> ties{{5, 0, 0}, {-5, 0, 0}, {0, 0, 5}, {5, 0, 0}};
+    const std::vector<Vector3> atTheRadius{{kRadius - 1e-3f, 0, 0}, {0, 0, kRadius + 1e-3f}, {-kRadius, 0, 0}};
     const Case cases[] = {
-        {"random crowd", {}},
-        {"on cell borders", {{cell, 0, 0}, {-cell, 0, cell}, {2 * cell, 0, -2 * cell}, {0, 0, 0}}},
-        {"ties at the same distance", {{5, 0, 0}, {-5, 0, 0}, {0, 0, 5}, {5, 0, 0}}},
-        {"just inside and just outside the radius", {{kRadius - 1e-3f, 0, 0}, {0, 0, kRadius + 1e-3f}}},
-        {"spread too far for a table of fine cells", {{1e7f, 0, 0}, {1e7f + 5, 0, 0}, {-3e6f, 0, 5e6f}}},
-        {"far away and not a number",
+        {"random crowd", 150, {}},
+        {"on cell borders", 150, {{cell, 0, 0}, {-cell, 0, cell}, {2 * cell, 0, -2 * cell}, {0, 0, 0}}},
+        {"ties at the same distance", 150, ties},
+        {"just inside and just outside the radius", 150, atTheRadius},
+        {"spread too far for a table of fine cells", 150, {{1e7f, 0, 0}, {1e7f + 5, 0, 0}, {-3e6f, 0, 5e6f}}},
+        {"far away and not a number", 150,
          {{1e12f, 0, 1e12f}, {std::numeric_limits<float>::quiet_NaN(), 0, 0}, {std::numeric_limits<float>::infinity(), 0, 0}}},
+        // Small sides, as in the early levels, measured without a table.
+        {"a few with ties", 0, ties},
+        {"a few at the radius", 2, atTheRadius},
+        {"a few with one not a number", 3, {{std::numeric_limits<float>::quiet_NaN(), 0, 0}, {1, 0, 1}}},
+        {"a dozen", 12, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Crowd crowd;
         std::mt19937 random(7);
         std::uniform_real_distribution<float> coordinate(-60, 60);
-        for (int i = 0; i < 150; ++i) crowd.Add({coordinate(random), coordinate(random) * 0.01f, coordinate(random)});
+        for (int i = 0; i < c.crowd; ++i) crowd.Add({coordinate(random), coordinate(random) * 0.01f, coordinate(random)});
         for (const Vector3& p : c.placed) crowd.Add(p);
         for (const Vector3& p : c.placed) crowd.ExpectSameAnswer(p);
         for (int i = 0; i < 200; ++i) crowd.ExpectSameAnswer({coordinate(random), 0, coordinate(random)});
@@ -97,5 +105,27 @@ TEST(UnitGrid, GivesTheSameNearestOpponentAsMeasuringEveryone) {
         for (size_t i = 0; i < crowd.units.size(); i += 3)
             crowd.units[i]->transform()->Translate({coordinate(random) * 0.2f, 0, coordinate(random) * 0.2f});
         for (int i = 0; i < 200; ++i) crowd.ExpectSameAnswer({coordinate(random), 0, coordinate(random)});
+        for (const Vector3& p : c.placed) crowd.ExpectSameAnswer(p);  // some have left these places
+    }
+}
+
+TEST(UnitGrid, FollowsASideThatGrowsAndShrinksOneGunmanAtATime) {
+    // From one gunman to a crowd and back, asked after every change: small and large sides are searched
+    // differently, and the grid must not keep anything of the other way.
+    Crowd crowd;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> coordinate(-25, 25);
+    const auto askAround = [&] {
+        for (int i = 0; i < 12; ++i) crowd.ExpectSameAnswer({coordinate(random), 0, coordinate(random)});
+        crowd.ExpectSameAnswer(crowd.units.back()->transform()->position());
+    };
+    for (int i = 0; i < 80; ++i) {
+        crowd.Add({coordinate(random), 0, coordinate(random)});
+        askAround();
+    }
+    while (crowd.units.size() > 1) {
+        crowd.units.erase(crowd.units.begin() + static_cast<std::ptrdiff_t>(random() % crowd.units.size()));
+        ++crowd.version;
+        askAround();
     }
 }
