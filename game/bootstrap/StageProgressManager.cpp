@@ -25,9 +25,12 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return pieces;
 }
 
-void RemoveFirst(std::vector<Unit*>& units, Unit* unit) {
+/// Whether `unit` was listed (its first entry is removed).
+bool RemoveFirst(std::vector<Unit*>& units, Unit* unit) {
     auto it = std::find(units.begin(), units.end(), unit);
-    if (it != units.end()) units.erase(it);
+    if (it == units.end()) return false;
+    units.erase(it);
+    return true;
 }
 }  // namespace
 
@@ -70,16 +73,14 @@ void StageProgressManager::AddEnemyUnit(Unit* unit) {
     ++unitsVersion_;
 }
 void StageProgressManager::RemoveEnemyUnit(Unit* unit) {
-    RemoveFirst(enemyUnits, unit);
-    ++unitsVersion_;
+    if (RemoveFirst(enemyUnits, unit)) ++unitsVersion_;
 }
 void StageProgressManager::AddPlayerUnit(Unit* unit) {
     playerUnits.push_back(unit);
     ++unitsVersion_;
 }
 void StageProgressManager::RemovePlayerUnit(Unit* unit) {
-    RemoveFirst(playerUnits, unit);
-    ++unitsVersion_;
+    if (RemoveFirst(playerUnits, unit)) ++unitsVersion_;
 }
 
 void StageProgressManager::OnKilledEnemy() {

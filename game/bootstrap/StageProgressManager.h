@@ -53,7 +53,8 @@ public:
     void AddPlayerUnit(Unit* unit);
     void RemovePlayerUnit(Unit* unit);
     std::vector<Unit*>& getPlayerUnits() { return playerUnits; }
-    /// Changes whenever a gunman is added to or removed from either list.
+    /// Changes whenever a gunman is added to or removed from either list (removing one not listed, as a
+    /// dead gunman's second goodbye, changes nothing).
     uint64_t unitsVersion() const { return unitsVersion_; }
     /// The candidate grid over one side's gunmen, for the nearest-opponent search.
     UnitGrid& GridOf(const std::vector<Unit*>& side) { return &side == &playerUnits ? playerGrid_ : enemyGrid_; }

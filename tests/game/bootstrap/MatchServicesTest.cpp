@@ -73,12 +73,29 @@ TEST(StageProgress, RaftIndicesJoystickAndUnitRegistries) {
     EXPECT_EQ(p.JoystickDirection(), engine::Vector3(0.5f, 0, -1));
     Unit* a = reinterpret_cast<Unit*>(0x10);  // the registries only hold and compare the pointers
     Unit* b = reinterpret_cast<Unit*>(0x20);
+    uint64_t version = p.unitsVersion();
+    const auto changed = [&] {
+        const bool moved = p.unitsVersion() != version;
+        version = p.unitsVersion();
+        return moved;
+    };
     p.AddEnemyUnit(a);
+    EXPECT_TRUE(changed());
     p.AddEnemyUnit(b);
     p.AddEnemyUnit(a);
     p.RemoveEnemyUnit(a);
+    EXPECT_TRUE(changed());
     EXPECT_EQ(p.getEnemyUnits(), (std::vector<Unit*>{b, a}));
     EXPECT_TRUE(p.getPlayerUnits().empty());
+    // Removing one that is not listed (a dead gunman leaving again as it is destroyed) changes nothing.
+    p.RemovePlayerUnit(a);
+    EXPECT_FALSE(changed());
+    p.AddPlayerUnit(a);
+    p.RemovePlayerUnit(a);
+    EXPECT_TRUE(changed());
+    p.RemovePlayerUnit(a);
+    p.RemoveEnemyUnit(reinterpret_cast<Unit*>(0x30));
+    EXPECT_FALSE(changed());
 }
 
 TEST(StageProgress, SecondFogTransitionStartsFromTheDistancesReached) {
