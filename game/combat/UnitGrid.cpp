@@ -20,8 +20,9 @@ constexpr float kReachSlack = 1.001f;
 constexpr float kLargestCell = 1e9f;
 // Up to this many gunmen the table costs more to build than it saves: their places are kept in list
 // order and every one is measured. Chosen by instruction counts of the shipped levels' replays and of the
-// stress benchmarks (crowds of hundreds asked by hundreds), where larger values start to lose.
-constexpr size_t kFewUnits = 32;
+// stress benchmarks: below it the early levels lose, above it sides of a few dozen asked by many
+// opponents in one frame (the later levels, the stress level) lose.
+constexpr size_t kFewUnits = 24;
 }  // namespace
 
 bool UnitGrid::CellOf(const engine::Vector3& p, Cell& cell) const {
