@@ -61,6 +61,7 @@ private:
         bool isSequence = false;
         bool begun = false;     // a tween that has taken its start value
         bool stepped = false;   // has been advanced at least once
+        bool listed = false;    // its index is in topLevel_ (kept across reuse of the slot)
         int64_t createdFrame = 0;
         double elapsed = 0;     // a top-level tween's or a sequence's own clock
         double offset = 0;      // a tween of a sequence: its place on the sequence's clock
@@ -91,6 +92,11 @@ private:
     const uint32_t id_;
     TweenSettings settings_;
     std::vector<Slot> slots_;
+    // The slots a frame steps: every used slot outside a sequence, plus some that have ended or joined
+    // a sequence since (dropped at the next step). In slot order when topLevelSorted_, as the frame
+    // steps them: the order in which tweens of one target write is the slots' order.
+    std::vector<uint32_t> topLevel_;
+    bool topLevelSorted_ = true;
     uint32_t firstFree_ = kNone;
     int activeCount_ = 0;
 };
