@@ -71,7 +71,7 @@ void TweenSystem::EndFrame() {
     topLevel_.resize(kept);
 }
 
-bool TweenSystem::Play(Slot& tween, double elapsed) {
+inline bool TweenSystem::Play(Slot& tween, double elapsed) {
     if (!tween.target.alive()) {
         if (!settings_.safeMode && settings_.logLevel != TweenLogLevel::ErrorsOnly)
             Log::Warning("tween: the target of a {} tween was destroyed; the tween is killed", PropertyName(tween.target.property()));
@@ -87,7 +87,7 @@ bool TweenSystem::Play(Slot& tween, double elapsed) {
     return sample.finished;
 }
 
-void TweenSystem::StepSequence(uint32_t index) {
+inline void TweenSystem::StepSequence(uint32_t index) {
     for (uint32_t child = slots_[index].firstChild; child != kNone;) {
         Slot& tween = slots_[child];
         const uint32_t next = tween.next;
