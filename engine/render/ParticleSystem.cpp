@@ -76,18 +76,15 @@ void ParticleSystem::SetStartColor(const Gradient& gradient, StartColorMode mode
 
 void ParticleSystem::Update() {
     const float dt = Time::deltaTime();
-    // One pass ages and moves the particles and closes up over those that have lived out their
-    // lifetime, keeping the order of the rest.
-    size_t kept = 0;
+    size_t ended = 0;
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity.y -= gravity * dt;
         p.position += p.velocity * dt;
-        if (p.age >= lifetime) continue;
-        if (&particles_[kept] != &p) particles_[kept] = p;
-        ++kept;
+        ended += p.age >= lifetime;
     }
-    particles_.resize(kept);
+    // Most frames none has lived out its lifetime, and the list is not walked again.
+    if (ended > 0) std::erase_if(particles_, [&](const Particle& p) { return p.age >= lifetime; });
     if (!playing_) return;
     playedFor_ += dt;
     if (!loop && playedFor_ > lifetime) return Stop(false);
