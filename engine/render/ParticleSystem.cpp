@@ -1,6 +1,5 @@
 #include "engine/render/ParticleSystem.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/TypeBuilder.h"
@@ -43,6 +42,7 @@ void ParticleSystem::PlaySelf() {
 }
 
 void ParticleSystem::Emit(int count) {
+    if (count <= 0 || particleCount() >= maxParticles) return;  // most frames of a running system
     RandomGenerator& random = EffectsRandom::Current();
     const Quaternion rotation = transform()->rotation();
     const Vector3 origin = transform()->position();
@@ -50,7 +50,7 @@ void ParticleSystem::Emit(int count) {
         const float tilt = spread * std::sqrt(random.value()) * Mathf::Deg2Rad;
         const float turn = random.Range(0.0f, 2 * Mathf::PI);
         const Vector3 local(std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn));
-        particles_.push_back({origin, rotation * local * startSpeed, 0, BirthColor()});
+        particles_.push_back({origin, rotation * local * startSpeed, 0, BirthColor(random)});
     }
 }
 
@@ -59,11 +59,11 @@ void ParticleSystem::OnDisable() {
     playing_ = false;
 }
 
-Color ParticleSystem::BirthColor() {
+Color ParticleSystem::BirthColor(RandomGenerator& random) {
     switch (startColorMode) {
         case StartColorMode::Gradient:
             return startGradient.Evaluate(lifetime > 0 ? std::fmod(playedFor_, lifetime) / lifetime : 0);
-        case StartColorMode::RandomColor: return startGradient.Evaluate(EffectsRandom::Current().value());
+        case StartColorMode::RandomColor: return startGradient.Evaluate(random.value());
         case StartColorMode::Color: break;
     }
     return startColor;
@@ -76,12 +76,15 @@ void ParticleSystem::SetStartColor(const Gradient& gradient, StartColorMode mode
 
 void ParticleSystem::Update() {
     const float dt = Time::deltaTime();
+    size_t ended = 0;
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity.y -= gravity * dt;
         p.position += p.velocity * dt;
+        ended += p.age >= lifetime;
     }
-    std::erase_if(particles_, [&](const Particle& p) { return p.age >= lifetime; });
+    // Most frames none has lived out its lifetime, and the list is not walked again.
+    if (ended > 0) std::erase_if(particles_, [&](const Particle& p) { return p.age >= lifetime; });
     if (!playing_) return;
     playedFor_ += dt;
     if (!loop && playedFor_ > lifetime) return Stop(false);

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class RandomGenerator;
+
 /// Simple particles: emitted from the object's position into a cone around its up axis, each living
 /// `lifetime` seconds while its size and colour move from start to end; drawn as camera-facing squares.
 /// Play and Stop reach the systems on the active objects below too unless told otherwise, so one call
@@ -70,7 +72,7 @@ private:
     /// is kept between calls, so playing and stopping effects allocates nothing.
     template <class Apply>
     void ForAffected(bool withChildren, Apply apply);
-    Color BirthColor();
+    Color BirthColor(RandomGenerator& random);
 
     std::vector<Particle> particles_;
     bool playing_ = false;

@@ -44,11 +44,23 @@ TweenSystem& TweenSystem::Current() {
 // --- stepping ---------------------------------------------------------------------------------------
 
 void TweenSystem::EndFrame() {
+    if (!topLevelSorted_) {
+        std::sort(topLevel_.begin(), topLevel_.end());
+        topLevelSorted_ = true;
+    }
     const double dt = time_.deltaTime;
     const int64_t frame = time_.frameCount;
-    for (uint32_t i = 0; i < slots_.size(); ++i) {
+    size_t kept = 0;
+    // By position, not by iterator: a slot made while stepping (by whatever a write calls) is appended.
+    for (size_t k = 0; k < topLevel_.size(); ++k) {
+        const uint32_t i = topLevel_[k];
         Slot& slot = slots_[i];
-        if (!slot.used || slot.parent != kNone || slot.createdFrame == frame) continue;
+        if (!slot.used || slot.parent != kNone) {
+            slot.listed = false;
+            continue;
+        }
+        topLevel_[kept++] = i;
+        if (slot.createdFrame == frame) continue;
         slot.stepped = true;
         slot.elapsed += dt;
         if (slot.isSequence)
@@ -56,9 +68,10 @@ void TweenSystem::EndFrame() {
         else if (Play(slot, slot.elapsed))
             Release(i);
     }
+    topLevel_.resize(kept);
 }
 
-bool TweenSystem::Play(Slot& tween, double elapsed) {
+inline bool TweenSystem::Play(Slot& tween, double elapsed) {
     if (!tween.target.alive()) {
         if (!settings_.safeMode && settings_.logLevel != TweenLogLevel::ErrorsOnly)
             Log::Warning("tween: the target of a {} tween was destroyed; the tween is killed", PropertyName(tween.target.property()));
@@ -74,7 +87,7 @@ bool TweenSystem::Play(Slot& tween, double elapsed) {
     return sample.finished;
 }
 
-void TweenSystem::StepSequence(uint32_t index) {
+inline void TweenSystem::StepSequence(uint32_t index) {
     for (uint32_t child = slots_[index].firstChild; child != kNone;) {
         Slot& tween = slots_[child];
         const uint32_t next = tween.next;
@@ -104,9 +117,15 @@ uint32_t TweenSystem::Allocate(bool isSequence) {
     }
     Slot& slot = slots_[index];
     const uint32_t generation = slot.generation;
+    const bool listed = slot.listed;
     slot = Slot{};
     slot.generation = generation;
     slot.used = true;
+    slot.listed = true;
+    if (!listed) {
+        if (!topLevel_.empty() && topLevel_.back() > index) topLevelSorted_ = false;
+        topLevel_.push_back(index);
+    }
     slot.isSequence = isSequence;
     slot.createdFrame = time_.frameCount;
     ++activeCount_;

@@ -55,20 +55,23 @@ public:
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
 
+    // The fields a frame's step reads come first, so a sequence's step reads one cache line of it.
     struct Slot {
-        uint32_t generation = 1;
         bool used = false;
         bool isSequence = false;
         bool begun = false;     // a tween that has taken its start value
         bool stepped = false;   // has been advanced at least once
+        bool listed = false;    // its index is in topLevel_ (kept across reuse of the slot)
+        uint32_t generation = 1;
+        uint32_t parent = kNone;  // a tween of a sequence: the sequence
+        uint32_t firstChild = kNone, next = kNone;
         int64_t createdFrame = 0;
         double elapsed = 0;     // a top-level tween's or a sequence's own clock
         double offset = 0;      // a tween of a sequence: its place on the sequence's clock
-        double joinPoint = 0;   // a sequence: where Join places the next tween
         TweenTiming timing;
         TweenTarget target;
-        uint32_t parent = kNone;  // a tween of a sequence: the sequence
-        uint32_t firstChild = kNone, lastChild = kNone, previous = kNone, next = kNone;
+        double joinPoint = 0;   // a sequence: where Join places the next tween
+        uint32_t lastChild = kNone, previous = kNone;
         uint32_t nextFree = kNone;
     };
 
@@ -91,6 +94,11 @@ private:
     const uint32_t id_;
     TweenSettings settings_;
     std::vector<Slot> slots_;
+    // The slots a frame steps: every used slot outside a sequence, plus some that have ended or joined
+    // a sequence since (dropped at the next step). In slot order when topLevelSorted_, as the frame
+    // steps them: the order in which tweens of one target write is the slots' order.
+    std::vector<uint32_t> topLevel_;
+    bool topLevelSorted_ = true;
     uint32_t firstFree_ = kNone;
     int activeCount_ = 0;
 };

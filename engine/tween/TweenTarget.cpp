@@ -15,7 +15,23 @@ Quaternion ToQuaternion(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z
 }  // namespace
 
 TweenTarget::TweenTarget(Component& component, Property property, const Vector4& to, RotateMode mode)
-    : component_(&component), life_(component.Life()), property_(property), mode_(mode), to_(to) {}
+    : component_(&component), life_(component.Life()), property_(property), channel_(ChannelOf(property, mode)), to_(to) {}
+
+TweenTarget::Channel TweenTarget::ChannelOf(Property property, RotateMode mode) {
+    const bool shortest = mode == RotateMode::Shortest;
+    switch (property) {
+        case Property::LocalPosition: return Channel::LocalPosition;
+        case Property::WorldPosition: return Channel::WorldPosition;
+        case Property::LocalScale: return Channel::LocalScale;
+        case Property::LocalRotation: return shortest ? Channel::LocalTurn : Channel::LocalEuler;
+        case Property::WorldRotation: return shortest ? Channel::WorldTurn : Channel::WorldEuler;
+        case Property::AnchoredPosition: return Channel::AnchoredPosition;
+        case Property::GraphicColor: return Channel::GraphicColor;
+    }
+    return Channel::LocalPosition;
+}
+
+Transform& TweenTarget::transform() const { return *static_cast<Transform*>(component_); }
 
 TweenTarget TweenTarget::LocalPosition(Transform& target, const Vector3& to) {
     return {target, Property::LocalPosition, Vector4(to, 0)};
@@ -47,8 +63,6 @@ TweenTarget TweenTarget::GraphicColor(Graphic& target, const Color& to) {
     return {target, Property::GraphicColor, Vector4(to.r, to.g, to.b, to.a)};
 }
 
-bool TweenTarget::alive() const { return life_ && life_->target; }
-
 void TweenTarget::Begin() { from_ = Read(); }
 
 void TweenTarget::Release() {
@@ -56,13 +70,8 @@ void TweenTarget::Release() {
     life_.reset();
 }
 
-bool TweenTarget::turnsByQuaternion() const {
-    return (property_ == Property::LocalRotation || property_ == Property::WorldRotation) && mode_ == RotateMode::Shortest;
-}
-
 void TweenTarget::Apply(const TweenSample& sample) const {
-    if (turnsByQuaternion()) return Write(FromQuaternion(RotationAt(sample)));
-    Write(from_ + (to_ - from_) * (sample.eased + sample.steps));
+    Write(turnsByQuaternion() ? FromQuaternion(RotationAt(sample)) : from_ + (to_ - from_) * (sample.eased + sample.steps));
 }
 
 Quaternion TweenTarget::RotationAt(const TweenSample& sample) const {
@@ -75,18 +84,16 @@ Quaternion TweenTarget::RotationAt(const TweenSample& sample) const {
 }
 
 Vector4 TweenTarget::Read() const {
-    const auto transform = [this]() -> Transform& { return *static_cast<Transform*>(component_); };
-    switch (property_) {
-        case Property::LocalPosition: return Vector4(transform().localPosition(), 0);
-        case Property::WorldPosition: return Vector4(transform().position(), 0);
-        case Property::LocalScale: return Vector4(transform().localScale(), 0);
-        case Property::LocalRotation:
-            return turnsByQuaternion() ? FromQuaternion(transform().localRotation()) : Vector4(transform().localEulerAngles(), 0);
-        case Property::WorldRotation:
-            return turnsByQuaternion() ? FromQuaternion(transform().rotation()) : Vector4(transform().eulerAngles(), 0);
-        case Property::AnchoredPosition:
-            return Vector4(static_cast<RectTransform*>(component_)->anchoredPosition, 0, 0);
-        case Property::GraphicColor: {
+    switch (channel_) {
+        case Channel::LocalPosition: return Vector4(transform().localPosition(), 0);
+        case Channel::WorldPosition: return Vector4(transform().position(), 0);
+        case Channel::LocalScale: return Vector4(transform().localScale(), 0);
+        case Channel::LocalEuler: return Vector4(transform().localEulerAngles(), 0);
+        case Channel::WorldEuler: return Vector4(transform().eulerAngles(), 0);
+        case Channel::LocalTurn: return FromQuaternion(transform().localRotation());
+        case Channel::WorldTurn: return FromQuaternion(transform().rotation());
+        case Channel::AnchoredPosition: return Vector4(static_cast<RectTransform*>(component_)->anchoredPosition, 0, 0);
+        case Channel::GraphicColor: {
             const Color& c = static_cast<Graphic*>(component_)->color;
             return {c.r, c.g, c.b, c.a};
         }
@@ -95,16 +102,16 @@ Vector4 TweenTarget::Read() const {
 }
 
 void TweenTarget::Write(const Vector4& v) const {
-    const auto transform = [this]() -> Transform& { return *static_cast<Transform*>(component_); };
-    const auto rotation = [&] { return turnsByQuaternion() ? ToQuaternion(v) : Quat::Euler(Vector3(v)); };
-    switch (property_) {
-        case Property::LocalPosition: return transform().SetLocalPosition(Vector3(v));
-        case Property::WorldPosition: return transform().SetPosition(Vector3(v));
-        case Property::LocalScale: return transform().SetLocalScale(Vector3(v));
-        case Property::LocalRotation: return transform().SetLocalRotation(rotation());
-        case Property::WorldRotation: return transform().SetRotation(rotation());
-        case Property::AnchoredPosition: static_cast<RectTransform*>(component_)->anchoredPosition = Vector2(v); return;
-        case Property::GraphicColor: static_cast<Graphic*>(component_)->color = Color(v.x, v.y, v.z, v.w); return;
+    switch (channel_) {
+        case Channel::LocalPosition: return transform().SetLocalPosition(Vector3(v));
+        case Channel::WorldPosition: return transform().SetPosition(Vector3(v));
+        case Channel::LocalScale: return transform().SetLocalScale(Vector3(v));
+        case Channel::LocalEuler: return transform().SetLocalRotation(Quat::Euler(Vector3(v)));
+        case Channel::WorldEuler: return transform().SetRotation(Quat::Euler(Vector3(v)));
+        case Channel::LocalTurn: return transform().SetLocalRotation(ToQuaternion(v));
+        case Channel::WorldTurn: return transform().SetRotation(ToQuaternion(v));
+        case Channel::AnchoredPosition: static_cast<RectTransform*>(component_)->anchoredPosition = Vector2(v); return;
+        case Channel::GraphicColor: static_cast<Graphic*>(component_)->color = Color(v.x, v.y, v.z, v.w); return;
     }
 }
 

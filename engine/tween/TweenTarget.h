@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/tween/RotateMode.h"
@@ -12,7 +14,6 @@ class Component;
 class Graphic;
 class RectTransform;
 class Transform;
-struct LifeBlock;
 
 /// The property one tween drives, on one component, from a start value taken when the tween begins
 /// to an end value given at creation. It notices when its component is destroyed.
@@ -32,7 +33,7 @@ public:
 
     const Component* component() const { return component_; }
     Property property() const { return property_; }
-    bool alive() const;
+    bool alive() const { return life_ && life_->target; }
     /// Takes the start value from the component.
     void Begin();
     /// Writes the value at `sample` into the component.
@@ -41,16 +42,26 @@ public:
     void Release();
 
 private:
+    /// What a write sets, the property and its rotate mode taken together (one choice per frame).
+    enum class Channel : uint8_t {
+        LocalPosition, WorldPosition, LocalScale,
+        LocalEuler, WorldEuler,        // Beyond360 rotations: the value is Euler degrees
+        LocalTurn, WorldTurn,          // shortest-way rotations: the value is a quaternion
+        AnchoredPosition, GraphicColor,
+    };
+
     TweenTarget(Component& component, Property property, const Vector4& to, RotateMode mode = RotateMode::Shortest);
+    static Channel ChannelOf(Property property, RotateMode mode);
     Vector4 Read() const;
     void Write(const Vector4& value) const;
     Quaternion RotationAt(const TweenSample& sample) const;
-    bool turnsByQuaternion() const;
+    bool turnsByQuaternion() const { return channel_ == Channel::LocalTurn || channel_ == Channel::WorldTurn; }
+    Transform& transform() const;
 
     Component* component_ = nullptr;
     std::shared_ptr<LifeBlock> life_;
     Property property_ = Property::LocalPosition;
-    RotateMode mode_ = RotateMode::Shortest;
+    Channel channel_ = Channel::LocalPosition;
     // Components of the value: xyz of positions and scales, Euler degrees of Beyond360 rotations,
     // xyzw of a quaternion for shortest-way rotations, xy of anchored positions, rgba of colours.
     Vector4 from_{0, 0, 0, 0};

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/EaseCurve.h"
 #include "engine/tween/LoopType.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ class TweenTiming {
 public:
     static constexpr int32_t kInfinite = -1;
 
-    void SetDuration(float seconds) { duration_ = seconds > 0 ? seconds : 0; }
-    void SetDelay(float seconds) { delay_ = seconds > 0 ? seconds : 0; }
+    void SetDuration(float seconds);
+    void SetDelay(float seconds);
     /// 0 counts as 1; -1 and any lower value loop for ever.
     void SetLoops(int32_t loops, LoopType type);
     void SetEase(Ease ease) { ease_ = ease; }
@@ -34,18 +35,37 @@ public:
     double length() const;
 
     /// The tween `elapsed` seconds after it began, its delay included.
-    TweenSample Sample(double elapsed) const;
+    TweenSample Sample(double elapsed) const {
+        const double t = elapsed - delay_;
+        if (t < 0) return {};
+        if (t >= lastLoopEnds_) return Final();
+        // Here t >= 0 and the duration is positive (a zero-length tween has ended above), so the
+        // conversion's truncation is the floor.
+        const double loops = t / duration_;
+        const auto loop = static_cast<int64_t>(loops);
+        const auto position = static_cast<float>(loops - static_cast<double>(loop));
+        return At(loop, position, false);
+    }
     /// Where the tween ends: after its last loop, or, looping for ever, at the end value of its first loop.
     TweenSample Final() const;
 
 private:
-    TweenSample At(int64_t loop, float position, bool finished) const;
+    TweenSample At(int64_t loop, float position, bool finished) const {
+        const bool backwards = loopType_ == LoopType::Yoyo && loop % 2 == 1;
+        const float steps = loopType_ == LoopType::Incremental ? static_cast<float>(loop) : 0;
+        return {true, finished, EaseCurve::Evaluate(ease_, backwards ? 1 - position : position), steps};
+    }
+    /// Refreshes lastLoopEnds_ after a change of duration, delay or loops.
+    void Retime();
 
     float duration_ = 0;
     float delay_ = 0;
     int32_t loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::Unset;
+    // Where the last loop ends on the clock that starts after the delay (length() minus the delay,
+    // as that difference rounds); infinite for endless loops. Sampled every frame, so kept.
+    double lastLoopEnds_ = 0;
 };
 
 }  // namespace engine

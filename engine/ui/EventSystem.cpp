@@ -61,6 +61,14 @@ void SelfAndAncestors(GameObject* object, std::vector<Ref<GameObject>>& chain) {
     for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject());
 }
 
+/// Whether `chain` holds the object and its ancestors, nearest first, all of them alive.
+bool IsSelfAndAncestors(const std::vector<Ref<GameObject>>& chain, const GameObject* object) {
+    size_t k = 0;
+    for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent(), ++k)
+        if (k == chain.size() || chain[k].get() != t->gameObject()) return false;
+    return k == chain.size();
+}
+
 }  // namespace
 
 EventSystem& EventSystem::current() { return EngineContext::Current().Get<EventSystem>(); }
@@ -178,6 +186,11 @@ void EventSystem::Scroll(PointerState& state, Vector2 position, Vector2 scrollDe
 }
 
 void EventSystem::UpdateHover(PointerEventData& d, GameObject* hit) {
+    // Still over the same objects (most moves): nothing enters or leaves.
+    if (d.pointerEnter.get() == hit && IsSelfAndAncestors(d.hovered, hit)) {
+        if (!hit) d.pointerEnter = nullptr;
+        return;
+    }
     // Buffers kept from event to event: a pointer moving over the same objects allocates nothing.
     std::vector<Ref<GameObject>>& entered = enteredBuffer_;
     std::vector<Ref<GameObject>>& left = leftBuffer_;

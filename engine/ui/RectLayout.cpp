@@ -44,9 +44,10 @@ const RectTransform::Chain& RectLayout::ChainOf(const RectTransform& rect) {
 
 const std::vector<const Canvas*>& RectLayout::CanvasesAbove(const RectTransform& rect) { return ChainOf(rect).canvasesAbove; }
 
-float RectLayout::ScaleFactorOf(const RectTransform& rect) {
-    const std::vector<const Canvas*>& canvases = CanvasesAbove(rect);
-    return canvases.empty() ? 1.0f : ScaleFactor(*canvases.back());
+float RectLayout::ScaleFactorOf(const RectTransform& rect) { return RootScaleFactor(ChainOf(rect)); }
+
+float RectLayout::RootScaleFactor(const RectTransform::Chain& chain) {
+    return chain.canvasesAbove.empty() ? 1.0f : ScaleFactor(*chain.canvasesAbove.back());
 }
 
 Rect RectLayout::CanvasArea(float scaleFactor) {
@@ -54,9 +55,8 @@ Rect RectLayout::CanvasArea(float scaleFactor) {
     return Rect{{0, 0}, screen / scaleFactor};
 }
 
-Rect RectLayout::ParentCanvasRect(const RectTransform& rect, const Rect& area) {
-    const RectTransform* parent = ChainOf(rect).parentRect;
-    return parent ? CanvasRect(*parent, area) : area;
+Rect RectLayout::ParentCanvasRect(const RectTransform::Chain& chain, const Rect& area) {
+    return chain.parentRect ? CanvasRect(*chain.parentRect, ChainOf(*chain.parentRect), area) : area;
 }
 
 Vector2 RectLayout::AnchorReference(const RectTransform& rect, const Rect& parent) {
@@ -71,16 +71,17 @@ Rect RectLayout::Place(const RectTransform& rect, const Rect& parent) {
     return Rect{pivot - size * rect.pivot, size};
 }
 
-Rect RectLayout::CanvasRect(const RectTransform& rect, const Rect& area) {
-    if (ChainOf(rect).onCanvas) return area;
-    return Place(rect, ParentCanvasRect(rect, area));
+Rect RectLayout::CanvasRect(const RectTransform& rect, const RectTransform::Chain& chain, const Rect& area) {
+    if (chain.onCanvas) return area;
+    return Place(rect, ParentCanvasRect(chain, area));
 }
 
 Rect RectLayout::ScreenRect(const RectTransform& rect) {
     // The climb to the rectangles above stops at the nearest canvas, below or at the root canvas, so the
     // whole chain shares the root's scale and canvas area: both are found once.
-    const float scale = ScaleFactorOf(rect);
-    const Rect r = CanvasRect(rect, CanvasArea(scale));
+    const RectTransform::Chain& chain = ChainOf(rect);
+    const float scale = RootScaleFactor(chain);
+    const Rect r = CanvasRect(rect, chain, CanvasArea(scale));
     return Rect{r.min * scale, r.size * scale};
 }
 
@@ -90,8 +91,9 @@ Vector2 RectLayout::ScreenPivot(const RectTransform& rect) {
 }
 
 Vector2 RectLayout::ScreenPointToAnchoredPosition(const RectTransform& rect, Vector2 screenPoint) {
-    const float scale = ScaleFactorOf(rect);
-    return screenPoint / scale - AnchorReference(rect, ParentCanvasRect(rect, CanvasArea(scale)));
+    const RectTransform::Chain& chain = ChainOf(rect);
+    const float scale = RootScaleFactor(chain);
+    return screenPoint / scale - AnchorReference(rect, ParentCanvasRect(chain, CanvasArea(scale)));
 }
 
 void RectLayout::SetScreenPivot(RectTransform& rect, Vector2 screenPoint) {

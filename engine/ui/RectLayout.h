@@ -38,11 +38,14 @@ public:
 private:
     /// The rectangle's record of what lies above it, climbed for again only when it may have changed.
     static const RectTransform::Chain& ChainOf(const RectTransform& rect);
+    /// Pixels per canvas unit for the root canvas of a rectangle with that record (1 without a canvas).
+    static float RootScaleFactor(const RectTransform::Chain& chain);
     /// The whole screen in the units of a canvas with that scale factor.
     static Rect CanvasArea(float scaleFactor);
-    /// The rectangle in canvas units; `area` is the canvas area of its root canvas.
-    static Rect CanvasRect(const RectTransform& rect, const Rect& area);
-    static Rect ParentCanvasRect(const RectTransform& rect, const Rect& area);
+    /// The rectangle (whose record is `chain`) in canvas units; `area` is the canvas area of its root canvas.
+    static Rect CanvasRect(const RectTransform& rect, const RectTransform::Chain& chain, const Rect& area);
+    /// The parent rectangle (or the canvas area) of the rectangle whose record is `chain`.
+    static Rect ParentCanvasRect(const RectTransform::Chain& chain, const Rect& area);
     static Vector2 AnchorReference(const RectTransform& rect, const Rect& parent);
 };
 

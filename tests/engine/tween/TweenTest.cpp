@@ -228,6 +228,24 @@ TEST(Tween, StaleHandleStaysInertWhenItsSlotIsRecycled) {
     EXPECT_NEAR(X(third), 2.5f, 1e-4f);
 }
 
+TEST(Tween, ATweenInASlotFreedFramesAgoPlaysOncePerFrameBesideTheOthers) {
+    Engine eng(testsupport::TestOptions());
+    Transform& first = NewTransform("first");
+    Transform& second = NewTransform("second");
+    Transform& third = NewTransform("third");
+    const Tween ended = Tweens::LocalMove(first, {10, 0, 0}, 0.25f).SetEase(Ease::Linear);
+    Tweens::LocalMove(second, {10, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    AdvanceTo(eng, 0.5);  // the first has ended and left its slot, below the second's
+    ASSERT_FALSE(ended.IsActive());
+    const Tween later = Tweens::LocalMove(third, {10, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    ASSERT_EQ(eng.GetSystem<engine::TweenSystem>()->activeCount(), 2);
+    AdvanceTo(eng, 1.0);
+    EXPECT_TRUE(later.IsActive());
+    EXPECT_NEAR(X(third), 5, 1e-4f);
+    EXPECT_NEAR(X(second), 10, 1e-4f);
+    EXPECT_NEAR(X(first), 10, 1e-4f);
+}
+
 TEST(Tween, HandlesOfAnEarlierEngineAreInert) {
     Tween earlier;
     {

@@ -160,6 +160,28 @@ TEST_F(EventSystemTest, MouseIsPointerMinusOneAndKeepsHoveringWhileFingersAreFor
     EXPECT_EQ(eng.eventSystem().Pointer(2), nullptr);
 }
 
+TEST_F(EventSystemTest, HoverFollowsTheAncestorsOfTheSameObjectWhenTheyChange) {
+    Recorder& panel = RecordOn("Panel");
+    Recorder& canvas = RecordOn("Canvas");
+    Recorder& item = RecordOn("Item");
+    eng.Input().PointerMove(engine::InputQueue::kMouse, {270, 480});
+    eng.Input().PointerMove(engine::InputQueue::kMouse, {271, 480});  // still on the item: nothing new
+    eng.Step(kFrame);
+    const std::vector<std::string> entered{"enter:-1"};
+    EXPECT_EQ(item.events, entered);
+    EXPECT_EQ(panel.events, entered);
+    EXPECT_EQ(canvas.events, entered);
+
+    // Out of the panel, straight onto the canvas, on top of everything: the pointer is over the item still.
+    Object("Item").transform()->SetParent(Object("Canvas").transform());
+    ASSERT_EQ(eng.eventSystem().Raycast({272, 480}), &Object("Item"));
+    eng.Input().PointerMove(engine::InputQueue::kMouse, {272, 480});
+    eng.Step(kFrame);
+    EXPECT_EQ(item.events, entered);
+    EXPECT_EQ(panel.events, (std::vector<std::string>{"enter:-1", "exit:-1"}));
+    EXPECT_EQ(canvas.events, entered);
+}
+
 TEST_F(EventSystemTest, QueuedEventsAreDeliveredAtTheNextStep) {
     Recorder& panel = RecordOn("Panel");
     eng.Input().PointerDown(0, {250, 460});
