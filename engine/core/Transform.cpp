@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -13,10 +14,28 @@
 
 namespace engine {
 
+Transform::~Transform() {
+    if (noted_) gameObject()->world_.ForgetTransform(*this);
+}
+
 void Transform::Changed() {
     ++version_;
     gameObject()->world_.TransformChanged(*this);
     MarkWorldDirty();
+}
+
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+template <class T>
+void Transform::Assign(T& field, const T& value) {
+    if (SameBits(field, value)) return;  // no change
+    field = value;
+    Changed();
 }
 
 void Transform::MarkWorldDirty() {
@@ -46,9 +65,9 @@ const Matrix4x4& Transform::World() const {
     return world_;
 }
 
-void Transform::SetLocalPosition(const Vector3& p) { localPosition_ = p; Changed(); }
-void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); Changed(); }
-void Transform::SetLocalScale(const Vector3& s) { localScale_ = s; Changed(); }
+void Transform::SetLocalPosition(const Vector3& p) { Assign(localPosition_, p); }
+void Transform::SetLocalRotation(const Quaternion& q) { Assign(localRotation_, glm::normalize(q)); }
+void Transform::SetLocalScale(const Vector3& s) { Assign(localScale_, s); }
 Vector3 Transform::localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quat::Euler(degrees)); }
 
@@ -65,15 +84,23 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
-void Transform::SetPosition(const Vector3& p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+Vector3 Transform::LocalPositionFor(const Vector3& p) const { return parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const Vector3& p) { SetLocalPosition(LocalPositionFor(p)); }
 Quaternion Transform::rotation() const {
     World();
     return worldRotation_;
 }
-void Transform::SetRotation(const Quaternion& q) {
-    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+Quaternion Transform::LocalRotationFor(const Quaternion& q) const {
+    return glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
+void Transform::SetRotation(const Quaternion& q) { Assign(localRotation_, LocalRotationFor(q)); }
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    const Vector3 position = LocalPositionFor(p);
+    const Quaternion rotation = LocalRotationFor(q);
+    if (SameBits(position, localPosition_) && SameBits(rotation, localRotation_)) return;
+    localPosition_ = position;
+    localRotation_ = rotation;
+    Changed();
 }
 Vector3 Transform::eulerAngles() const { return Quat::EulerAngles(rotation()); }
 void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quat::Euler(degrees)); }

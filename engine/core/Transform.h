@@ -15,8 +15,15 @@ namespace engine {
 /// the chain from the nearest clean ancestor. A dirty transform's descendants are always dirty, so
 /// marking stops at the first one already dirty. The cached values are the same products, in the same
 /// order, as walking the parent chain, so results do not change by a bit.
+///
+/// A change is a new parent, or a local position, rotation (after normalizing) or scale that differs by
+/// a bit from what the transform holds (a zero's sign counts). Only a change bumps version(), the world's
+/// transform epoch, notes the transform for the physics sync and dirties the subtree: setting the value
+/// it holds is no change, and whatever listens (physics pushes, caches of world positions) sees nothing.
 class alignas(64) Transform : public Component {
 public:
+    ~Transform() override;
+
     // Local pose.
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p);
@@ -32,6 +39,9 @@ public:
     void SetPosition(const Vector3& p);
     Quaternion rotation() const;
     void SetRotation(const Quaternion& q);
+    /// The world pose as one change (or none): the same local values, to the bit, as SetPosition then
+    /// SetRotation give.
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
     Vector3 eulerAngles() const;
     void SetEulerAngles(const Vector3& degrees);
     Vector3 lossyScale() const;
@@ -67,7 +77,8 @@ public:
     /// Direct child by name; a '/' separated path descends.
     Transform* Find(const std::string& path) const;
 
-    /// Bumped on every change of this transform's local pose or parent; physics uses it to notice moves.
+    /// Bumped on every change (see above) of this transform's local pose or parent; physics uses it to
+    /// notice moves.
     uint64_t version() const { return version_; }
     /// While the world's change notes are taken: whether this transform's parent changed since it was noted.
     bool reparented() const { return reparented_; }
@@ -75,7 +86,13 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    /// Sets a local pose field and notes the change, unless the value is the same to the bit.
+    template <class T>
+    void Assign(T& field, const T& value);
     void Changed();
+    /// The local position and rotation that put this transform at a world position or rotation.
+    Vector3 LocalPositionFor(const Vector3& p) const;
+    Quaternion LocalRotationFor(const Quaternion& q) const;
     void MarkWorldDirty();
     /// The cached world matrix, rebuilt when dirty.
     const Matrix4x4& World() const;
@@ -88,6 +105,7 @@ private:
     mutable bool inverseDirty_ = true;
     bool noted_ = false;       // waiting in the world's list of changed transforms
     bool reparented_ = false;  // and its parent changed meanwhile
+    uint32_t noteSlot_ = 0;    // where in that list, while noted
     Vector3 localPosition_{0, 0, 0};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -28,11 +28,10 @@ GameObject* World::CreateObject(const std::string& name, Scene* scene, size_t co
     return object;
 }
 
-void World::TransformChanged(Transform& t) {
-    ++transformEpoch_;
-    if (t.noted_) return;
-    t.noted_ = true;
-    changedTransforms_.push_back(t.Life());
+void World::ForgetTransform(const Transform& t) {
+    // Noted once, so it is in exactly one of the lists: the one whose slot holds it.
+    for (std::vector<Transform*>* list : {&changedTransforms_, &takenTransforms_})
+        if (t.noteSlot_ < list->size() && (*list)[t.noteSlot_] == &t) (*list)[t.noteSlot_] = nullptr;
 }
 
 void World::MoveToRoot(GameObject& object, Scene& scene) {

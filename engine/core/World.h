@@ -90,8 +90,17 @@ public:
     void HierarchyChanged() { ++hierarchyVersion_; }
     /// Called by a transform whose local pose or parent changed: bumps the epoch and notes the transform
     /// (once until the notes are taken), so the physics world revisits only what changed.
-    void TransformChanged(Transform& t);
-    /// Calls `visit` with every noted transform still alive, and forgets the notes.
+    void TransformChanged(Transform& t) {
+        ++transformEpoch_;
+        if (t.noted_) return;
+        t.noted_ = true;
+        t.noteSlot_ = static_cast<uint32_t>(changedTransforms_.size());
+        changedTransforms_.push_back(&t);
+    }
+    /// Called by a noted transform that is being deleted: its note is taken off the lists.
+    void ForgetTransform(const Transform& t);
+    /// Calls `visit` with every noted transform still alive, and forgets the notes. A visit may note
+    /// transforms again (they wait for the next take) and delete noted ones (they are skipped).
     template <class Visit>
     void TakeTransformChanges(Visit&& visit);
 
@@ -140,20 +149,23 @@ private:
     uint64_t transformEpoch_ = 0;
     uint64_t hierarchyVersion_ = 0;
     uint64_t createdCount_ = 0;
-    std::vector<std::shared_ptr<LifeBlock>> changedTransforms_;
-    std::vector<std::shared_ptr<LifeBlock>> takenTransforms_;
+    // Noted transforms, each at its noteSlot_; a deleted one leaves its slot null. While the notes are
+    // taken, those not yet visited are in takenTransforms_ and new notes go to changedTransforms_.
+    std::vector<Transform*> changedTransforms_;
+    std::vector<Transform*> takenTransforms_;
     std::vector<std::shared_ptr<void>> registries_;  // by RegistrySlot
 };
 
 template <class Visit>
 void World::TakeTransformChanges(Visit&& visit) {
     takenTransforms_.swap(changedTransforms_);
-    for (const std::shared_ptr<LifeBlock>& life : takenTransforms_) {
-        if (!life->target) continue;
-        auto& t = static_cast<Transform&>(*life->target);
-        t.noted_ = false;
-        visit(t);
-        t.reparented_ = false;
+    // By index: a visit may clear a later slot.
+    for (size_t i = 0; i < takenTransforms_.size(); ++i) {
+        Transform* t = takenTransforms_[i];
+        if (!t) continue;
+        t->noted_ = false;
+        visit(*t);
+        t->reparented_ = false;
     }
     takenTransforms_.clear();
 }

@@ -974,8 +974,7 @@ void PhysicsWorld::PullBodies() {
         BodyProxy& p = rb->proxy_;
         if (!p.inWorld || (rb->isKinematic_ && !p.moved)) continue;
         const btTransform& pose = p.body->getWorldTransform();
-        rb->transform()->SetPosition(bt::ToVector3(pose.getOrigin()));
-        rb->transform()->SetRotation(bt::ToQuaternion(pose.getRotation()));
+        rb->transform()->SetPositionAndRotation(bt::ToVector3(pose.getOrigin()), bt::ToQuaternion(pose.getRotation()));
         p.moved = false;
         dynamics_->updateSingleAabb(p.body.get());
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <random>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "engine/runtime/Engine.h"
@@ -216,4 +218,146 @@ TEST(Transform, CachedPositionsFollowEveryChangeToTheBitWhateverWasReadBefore) {
         ASSERT_EQ(cached.y, expected.y) << "step " << step;
         ASSERT_EQ(cached.z, expected.z) << "step " << step;
     }
+}
+
+namespace {
+/// The transforms the world's change notes name now, in the order they were first noted.
+std::vector<engine::Transform*> TakeNotes(engine::World& world) {
+    std::vector<engine::Transform*> visited;
+    world.TakeTransformChanges([&](engine::Transform& t) { visited.push_back(&t); });
+    return visited;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+TEST(Transform, SettingWhatItHoldsToTheBitIsNoChange) {
+    // No version, no epoch, no note and no dirty subtree for a value it already holds; a value that
+    // differs by any bit (a zero's sign too) is a change.
+    struct Case {
+        const char* name;
+        std::function<void(engine::Transform&)> set;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"same local position", [](engine::Transform& t) { t.SetLocalPosition(t.localPosition()); }, false},
+        {"same local rotation", [](engine::Transform& t) { t.SetLocalRotation(t.localRotation()); }, false},
+        {"same local scale", [](engine::Transform& t) { t.SetLocalScale(t.localScale()); }, false},
+        {"same world position again", [](engine::Transform& t) { t.SetPosition({4, 5, 6}); }, false},
+        {"same world rotation again", [](engine::Transform& t) { t.SetRotation(Quat::Euler(10, 20, 30)); }, false},
+        {"same pose at once again",
+         [](engine::Transform& t) { t.SetPositionAndRotation({4, 5, 6}, Quat::Euler(10, 20, 30)); }, false},
+        {"another local position", [](engine::Transform& t) { t.SetLocalPosition(t.localPosition() + Vector3(0, 1e-3f, 0)); }, true},
+        {"negative zero for zero", [](engine::Transform& t) { t.SetLocalScale({1, 1, -0.0f}); }, true},
+        {"another world rotation", [](engine::Transform& t) { t.SetRotation(Quat::Euler(10, 20, 31)); }, true},
+        {"only the rotation differs at once",
+         [](engine::Transform& t) { t.SetPositionAndRotation({4, 5, 6}, Quat::Euler(10, 21, 30)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine eng(testsupport::TestOptions());
+        engine::World& world = eng.world();
+        GameObject* parent = GameObject::Create("parent");
+        parent->transform()->SetPosition({1, 2, 3});
+        parent->transform()->SetRotation(Quat::Euler(0, 35, 0));
+        parent->transform()->SetLocalScale({2, 0.5f, 3});
+        GameObject* object = GameObject::Create("object");
+        GameObject* child = GameObject::Create("child");
+        object->transform()->SetParent(parent->transform());
+        child->transform()->SetParent(object->transform());
+        object->transform()->SetLocalScale({1, 1, 0});
+        object->transform()->SetPositionAndRotation({4, 5, 6}, Quat::Euler(10, 20, 30));
+        (void)TakeNotes(world);
+        const Vector3 childBefore = child->transform()->position();  // caches the subtree
+        const uint64_t version = object->transform()->version();
+        const uint64_t epoch = world.transformEpoch();
+
+        c.set(*object->transform());
+        EXPECT_EQ(object->transform()->version() != version, c.changes);
+        EXPECT_EQ(world.transformEpoch() != epoch, c.changes);
+        EXPECT_EQ(TakeNotes(world), c.changes ? std::vector{object->transform()} : std::vector<engine::Transform*>{});
+        // The child's cached pose is right either way.
+        const engine::Matrix4x4 expected = ChainMatrix(child->transform());
+        const Vector3 childNow = child->transform()->position();
+        if (!c.changes) {
+            EXPECT_TRUE(SameBits(childNow, childBefore));
+        }
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(childNow[i], expected[3][i], 1e-4f);
+    }
+}
+
+TEST(Transform, PoseAtOnceIsPositionThenRotationToTheBitInOneChange) {
+    Engine eng(testsupport::TestOptions());
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> coordinate(-30, 30);
+    std::uniform_real_distribution<float> angle(-180, 180);
+    std::uniform_real_distribution<float> scale(0.3f, 2.5f);
+    const auto randomRotation = [&] { return Quat::Euler(angle(random), angle(random), angle(random)); };
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        // Under no parent in the first round, then under a random two-level chain.
+        engine::Transform* parent = nullptr;
+        if (round > 0) {
+            engine::Transform* top = GameObject::Create("top")->transform();
+            parent = GameObject::Create("parent")->transform();
+            parent->SetParent(top, false);
+            for (engine::Transform* t : {top, parent}) {
+                t->SetLocalPosition({coordinate(random), coordinate(random), coordinate(random)});
+                t->SetLocalRotation(randomRotation());
+                t->SetLocalScale({scale(random), scale(random), scale(random)});
+            }
+        }
+        engine::Transform* once = GameObject::Create("once")->transform();
+        engine::Transform* twice = GameObject::Create("twice")->transform();
+        once->SetParent(parent, false);
+        twice->SetParent(parent, false);
+        const Vector3 p(coordinate(random), coordinate(random), coordinate(random));
+        const engine::Quaternion q = randomRotation() * 1.5f;  // not normalized
+        const uint64_t version = once->version();
+        once->SetPositionAndRotation(p, q);
+        twice->SetPosition(p);
+        twice->SetRotation(q);
+        EXPECT_EQ(once->version(), version + 1);
+        EXPECT_TRUE(SameBits(once->localPosition(), twice->localPosition()));
+        EXPECT_TRUE(SameBits(once->localRotation(), twice->localRotation()));
+    }
+}
+
+TEST(World, ChangeNotesNameEachChangedTransformOnceAndSkipDeletedOnes) {
+    Engine eng(testsupport::TestOptions());
+    engine::World& world = eng.world();
+    engine::Transform* a = GameObject::Create("a")->transform();
+    engine::Transform* b = GameObject::Create("b")->transform();
+    engine::Transform* c = GameObject::Create("c")->transform();
+    engine::Transform* d = GameObject::Create("d")->transform();
+    (void)TakeNotes(world);
+
+    // Each once, in the order first noted; one deleted meanwhile is left out.
+    c->SetLocalPosition({1, 0, 0});
+    a->SetLocalPosition({1, 0, 0});
+    b->SetLocalPosition({1, 0, 0});
+    c->SetLocalScale({2, 2, 2});
+    world.Destroy(*b->gameObject());
+    world.FlushDestroyed(0);
+    EXPECT_EQ(TakeNotes(world), (std::vector{c, a}));
+    EXPECT_TRUE(TakeNotes(world).empty());
+
+    // A visit may change transforms (noted for the next take, its own included) and delete noted ones
+    // not visited yet (skipped).
+    a->SetLocalPosition({2, 0, 0});
+    c->SetLocalPosition({2, 0, 0});
+    d->SetLocalPosition({2, 0, 0});
+    std::vector<engine::Transform*> visited;
+    world.TakeTransformChanges([&](engine::Transform& t) {
+        visited.push_back(&t);
+        if (&t != a) return;
+        a->SetLocalPosition({3, 0, 0});
+        world.Destroy(*c->gameObject());
+        world.FlushDestroyed(0);
+    });
+    EXPECT_EQ(visited, (std::vector{a, d}));
+    EXPECT_EQ(TakeNotes(world), (std::vector{a}));
 }
