@@ -18,9 +18,9 @@ Transform::~Transform() {
     if (noted_) gameObject()->world_.ForgetTransform(*this);
 }
 
-void Transform::Changed() {
+void Transform::Changed(bool reparented) {
     ++version_;
-    gameObject()->world_.TransformChanged(*this);
+    gameObject()->world_.TransformChanged(*this, reparented);
     MarkWorldDirty();
 }
 
@@ -209,8 +209,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1);
         for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : 0;
     }
-    Changed();  // the world notes the move; systems revisit the subtree
-    reparented_ = true;
+    Changed(true);  // the world notes the move, watched or not; systems revisit the subtree
     world.HierarchyChanged();
     if (wasActive != object.activeInHierarchy() && !world.building()) world.Refresh(object);
 }

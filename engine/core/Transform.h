@@ -89,7 +89,7 @@ private:
     /// Sets a local pose field and notes the change, unless the value is the same to the bit.
     template <class T>
     void Assign(T& field, const T& value);
-    void Changed();
+    void Changed(bool reparented = false);
     /// The local position and rotation that put this transform at a world position or rotation.
     Vector3 LocalPositionFor(const Vector3& p) const;
     Quaternion LocalRotationFor(const Quaternion& q) const;
@@ -106,6 +106,7 @@ private:
     bool noted_ = false;       // waiting in the world's list of changed transforms
     bool reparented_ = false;  // and its parent changed meanwhile
     uint32_t noteSlot_ = 0;    // where in that list, while noted
+    uint32_t watchedIn_ = 0;   // the world's watch generation in which it is watched
     Vector3 localPosition_{0, 0, 0};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

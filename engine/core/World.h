@@ -88,15 +88,21 @@ public:
     /// Bumped whenever any transform changes its parent.
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     void HierarchyChanged() { ++hierarchyVersion_; }
-    /// Called by a transform whose local pose or parent changed: bumps the epoch and notes the transform
-    /// (once until the notes are taken), so the physics world revisits only what changed.
-    void TransformChanged(Transform& t) {
+    /// Called by a transform whose local pose or parent changed: bumps the epoch and, when the transform
+    /// is watched or was re-parented, notes it (once until the notes are taken), so the physics world
+    /// revisits only what changed.
+    void TransformChanged(Transform& t, bool reparented) {
         ++transformEpoch_;
-        if (t.noted_) return;
+        if (reparented) t.reparented_ = true;
+        if (t.noted_ || (t.watchedIn_ != watchGeneration_ && !reparented)) return;
         t.noted_ = true;
         t.noteSlot_ = static_cast<uint32_t>(changedTransforms_.size());
         changedTransforms_.push_back(&t);
     }
+    /// The transforms whose pose changes are noted: the physics world watches those at or above what it
+    /// simulates (anything else it can skip unseen), and forgets every watch at once when it looks anew.
+    void Watch(Transform& t) { t.watchedIn_ = watchGeneration_; }
+    void UnwatchAll() { ++watchGeneration_; }
     /// Called by a noted transform that is being deleted: its note is taken off the lists.
     void ForgetTransform(const Transform& t);
     /// Calls `visit` with every noted transform still alive, and forgets the notes. A visit may note
@@ -147,6 +153,7 @@ private:
     int buildDepth_ = 0;
     uint64_t nextSerial_ = 1;
     uint64_t transformEpoch_ = 0;
+    uint32_t watchGeneration_ = 1;  // a transform is watched when its watchedIn_ equals it
     uint64_t hierarchyVersion_ = 0;
     uint64_t createdCount_ = 0;
     // Noted transforms, each at its noteSlot_; a deleted one leaves its slot null. While the notes are

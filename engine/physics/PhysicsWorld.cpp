@@ -525,6 +525,11 @@ void PhysicsWorld::Sync(bool stepping) {
 void PhysicsWorld::TakeChanges() {
     // Only what changed since the last sync is looked at again, so the cost of a sync follows the
     // changes, not the size of the world: a plate added to a big raft costs the same as to a small one.
+    // The world notes the changes of the holders only (and every re-parenting), so the holders must be as
+    // the registrations and the hierarchy are now before the next changes: a transform that holds
+    // nothing yet can move unseen, as whatever comes below it later arrives or is re-parented there, and
+    // is looked at then.
+    RefreshHolders();
     objects_.TakeTransformChanges([this](Transform& t) {
         // Most moved transforms (gunmen, effects) hold no physics: one lookup tells, and names the body.
         Holder* holder = FindHolder(t);
@@ -580,11 +585,16 @@ std::pair<uint32_t, uint32_t> PhysicsWorld::ContentsOf(Holder& holder) {
 bool PhysicsWorld::HoldsPhysics(const Transform& t) { return FindHolder(t) != nullptr; }
 
 PhysicsWorld::Holder* PhysicsWorld::FindHolder(const Transform& t) {
-    if (holdersHierarchy_ != objects_.hierarchyVersion() || holdersRegistration_ != registrationVersion_) MakeHolders();
+    RefreshHolders();
     return HolderAt(t);
 }
 
+void PhysicsWorld::RefreshHolders() {
+    if (holdersHierarchy_ != objects_.hierarchyVersion() || holdersRegistration_ != registrationVersion_) MakeHolders();
+}
+
 void PhysicsWorld::MakeHolders() {
+    objects_.UnwatchAll();
     holdersHierarchy_ = objects_.hierarchyVersion();
     holdersRegistration_ = registrationVersion_;
     holderContents_.clear();
@@ -595,8 +605,8 @@ void PhysicsWorld::MakeHolders() {
     holders_.assign(slots, Holder{nullptr, nullptr});
     holderCount_ = 0;
     // A transform found already has its whole chain up in the table.
-    const auto addChain = [this](const Transform* at) {
-        for (; at && AddHolder(*at); at = at->parent()) {}
+    const auto addChain = [this](Transform* at) {
+        for (; at && AddHolder(*at); at = at->parent()) objects_.Watch(*at);
     };
     for (const Collider* c : colliders_) addChain(c->transform());
     for (const Rigidbody* b : bodies_) addChain(b->transform());

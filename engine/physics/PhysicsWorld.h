@@ -120,7 +120,10 @@ private:
     bool HoldsPhysics(const Transform& t);
     /// The transform's entry among the holders, or nullptr (the entries are made anew as HoldsPhysics says).
     Holder* FindHolder(const Transform& t);
-    /// Makes the holders anew, as the registrations and the hierarchy are now.
+    /// Makes the holders anew when registrations or the hierarchy changed since they were made.
+    void RefreshHolders();
+    /// Makes the holders anew, as the registrations and the hierarchy are now, and has the world watch them
+    /// (and nothing else).
     void MakeHolders();
     /// The holder's contents, listed on first use (they change only when the holders are made anew).
     std::pair<uint32_t, uint32_t> ContentsOf(Holder& holder);

@@ -270,6 +270,7 @@ TEST(Transform, SettingWhatItHoldsToTheBitIsNoChange) {
         child->transform()->SetParent(object->transform());
         object->transform()->SetLocalScale({1, 1, 0});
         object->transform()->SetPositionAndRotation({4, 5, 6}, Quat::Euler(10, 20, 30));
+        world.Watch(*object->transform());
         (void)TakeNotes(world);
         const Vector3 childBefore = child->transform()->position();  // caches the subtree
         const uint64_t version = object->transform()->version();
@@ -333,6 +334,7 @@ TEST(World, ChangeNotesNameEachChangedTransformOnceAndSkipDeletedOnes) {
     engine::Transform* b = GameObject::Create("b")->transform();
     engine::Transform* c = GameObject::Create("c")->transform();
     engine::Transform* d = GameObject::Create("d")->transform();
+    for (engine::Transform* t : {a, b, c, d}) world.Watch(*t);
     (void)TakeNotes(world);
 
     // Each once, in the order first noted; one deleted meanwhile is left out.
@@ -360,4 +362,30 @@ TEST(World, ChangeNotesNameEachChangedTransformOnceAndSkipDeletedOnes) {
     });
     EXPECT_EQ(visited, (std::vector{a, d}));
     EXPECT_EQ(TakeNotes(world), (std::vector{a}));
+}
+
+TEST(World, ChangeNotesNameWatchedTransformsAndEveryReparenting) {
+    Engine eng(testsupport::TestOptions());
+    engine::World& world = eng.world();
+    engine::Transform* watched = GameObject::Create("watched")->transform();
+    engine::Transform* other = GameObject::Create("other")->transform();
+    world.Watch(*watched);
+    (void)TakeNotes(world);
+
+    other->SetLocalPosition({1, 0, 0});
+    watched->SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(TakeNotes(world), (std::vector{watched}));
+    const uint64_t epoch = world.transformEpoch();
+    other->SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(world.transformEpoch(), epoch + 1);  // the epoch counts every change all the same
+
+    // Re-parenting is noted watched or not, and said so while the notes are taken.
+    other->SetParent(watched);
+    std::vector<std::pair<engine::Transform*, bool>> seen;
+    world.TakeTransformChanges([&](engine::Transform& t) { seen.push_back({&t, t.reparented()}); });
+    EXPECT_EQ(seen, (std::vector<std::pair<engine::Transform*, bool>>{{other, true}}));
+
+    world.UnwatchAll();
+    watched->SetLocalPosition({2, 0, 0});
+    EXPECT_TRUE(TakeNotes(world).empty());
 }

@@ -108,11 +108,12 @@ TEST_F(Lane, QueriesSeeObjectsMovedOrSpawnedThisFrame) {
 }
 
 // A parent that held no collider when it last moved: a collider that comes below it later (added,
-// re-parented under it, enabled) must still follow its next move.
+// re-parented under it, enabled) must still follow its next move, whether a query looked between or not.
 TEST(QueryCollidersBelowAMovingParent, FollowItWhenTheyCameAfterItsLastMove) {
     struct Case {
         const char* name;
         std::function<void(GameObject& below)> bring;
+        bool queryBeforeTheMove = true;
     };
     const Case cases[] = {
         {"added", [](GameObject& below) { AddBox(Spawn("box", {0, 0, 0}, &below)); }},
@@ -125,6 +126,9 @@ TEST(QueryCollidersBelowAMovingParent, FollowItWhenTheyCameAfterItsLastMove) {
              box->transform()->SetLocalPosition({0, 0, 0});
          }},
         {"enabled", [](GameObject& below) { below.transform()->GetChild(0)->GetComponent<engine::BoxCollider>()->SetEnabled(true); }},
+        {"added, moved at once", [](GameObject& below) { AddBox(Spawn("box", {0, 0, 0}, &below)); }, false},
+        {"enabled, moved at once",
+         [](GameObject& below) { below.transform()->GetChild(0)->GetComponent<engine::BoxCollider>()->SetEnabled(true); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +141,9 @@ TEST(QueryCollidersBelowAMovingParent, FollowItWhenTheyCameAfterItsLastMove) {
         EXPECT_TRUE(Physics::OverlapBox({10, 0, 0}, {0.1f, 0.1f, 0.1f}).empty());
 
         c.bring(*below);
-        EXPECT_EQ(Names(Physics::OverlapBox({10, 0, 0}, {0.1f, 0.1f, 0.1f})), std::vector<std::string>{"box"});
+        if (c.queryBeforeTheMove) {
+            EXPECT_EQ(Names(Physics::OverlapBox({10, 0, 0}, {0.1f, 0.1f, 0.1f})), std::vector<std::string>{"box"});
+        }
         parent->transform()->SetPosition({20, 0, 0});
         EXPECT_EQ(Names(Physics::OverlapBox({20, 0, 0}, {0.1f, 0.1f, 0.1f})), std::vector<std::string>{"box"});
         EXPECT_TRUE(Physics::OverlapBox({10, 0, 0}, {0.1f, 0.1f, 0.1f}).empty());
