@@ -531,7 +531,7 @@ void PhysicsWorld::TakeChanges() {
     // is looked at then.
     RefreshHolders();
     objects_.TakeTransformChanges([this](Transform& t) {
-        // Most moved transforms (gunmen, effects) hold no physics: one lookup tells, and names the body.
+        // A re-parented transform may hold no physics: one lookup tells, and names the body.
         Holder* holder = FindHolder(t);
         if (!holder) return;
         // A body that moved (as every body does at every step) carries its parts along unchanged, only
