@@ -41,7 +41,8 @@ void Transform::Assign(T& field, const T& value) {
 void Transform::MarkWorldDirty() {
     if (worldDirty_) return;  // its subtree is dirty already
     worldDirty_ = true;
-    for (Transform* child : children_) child->MarkWorldDirty();
+    for (Transform* child : children_)
+        if (!child->worldDirty_) child->MarkWorldDirty();
 }
 
 const Matrix4x4& Transform::World() const {
