@@ -18,6 +18,7 @@
 #include "game/combat/FloatingUnit.h"
 #include "game/rafts/CenterOfGroup.h"
 #include "game/rafts/Plate.h"
+#include "game/rafts/PlateGrid.h"
 #include "game/rafts/PlateSides.h"
 #include "game/rafts/PlateBorderBuilder.h"
 #include "game/rafts/RaftChecks.h"
@@ -172,7 +173,12 @@ void Character::CheckAllUnits() {
 }
 
 void Character::UpdatePlateBorders() {
-    for (const auto& plate : plates) plate->plateBorderBuilder->BuildBorders();
+    if (plates.empty()) return;
+    // The borders read the raft's own cells, not the physics; but Bullet's broadphase order depends on
+    // when the plates placed so far enter it, so they enter here, where the raft's layout is settled.
+    engine::Physics::SyncTransforms();
+    const PlateGrid raft(plates, _GameManager::GameConfig()->distanceToOtherPlate);
+    for (const auto& plate : plates) plate->plateBorderBuilder->BuildBorders(raft);
 }
 
 void Character::UpdateCenterOfGroupObj() { centerOfGroup->UpdatePosition(plates); }

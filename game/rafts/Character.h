@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
 #include "engine/math/MathTypes.h"
+#include "game/rafts/PaintedMaterials.h"
 
 namespace engine {
 class Rigidbody;
@@ -57,6 +58,8 @@ public:
     void UpdatePlateBorders();
     void UpdateCenterOfGroupObj();
     std::array<engine::Color32, 3>& GetBorderColors() { return borderColors; }
+    /// The materials its plates' borders are painted with.
+    PaintedMaterials& borderPaints() { return borderPaints_; }
     int32_t GetRaftIndex() const { return raftIndex; }
 
     void SpawnNewUnit();
@@ -86,6 +89,7 @@ private:
     void RefreshLabel();
     void OnLevelEnd(bool ifVictory);
 
+    PaintedMaterials borderPaints_;
     int32_t platesNumber_ = 0;
     int32_t pistolUnits_ = 0;
     int32_t rifleUnits_ = 0;

@@ -3,15 +3,13 @@
 #include <stdexcept>
 
 #include "engine/assets/TypeBuilder.h"
-#include "engine/math/Color.h"
 #include "engine/math/Quat.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/bootstrap/GameConfig.h"
 #include "game/bootstrap/_GameManager.h"
 #include "game/rafts/Character.h"
 #include "game/rafts/Plate.h"
+#include "game/rafts/PlateGrid.h"
 #include "game/rafts/PlateSides.h"
 
 namespace {
@@ -20,10 +18,8 @@ engine::MeshRenderer* RendererOn(engine::GameObject* object) {
     return object ? object->GetComponent<engine::MeshRenderer>() : nullptr;
 }
 
-void Paint(engine::MeshRenderer* renderer, size_t material, const engine::Color32& colour) {
-    if (!renderer) return;
-    const auto& materials = renderer->materials();
-    if (material < materials.size() && materials[material]) materials[material]->SetColor("_BaseColor", engine::Color::FromColor32(colour));
+void Paint(PaintedMaterials& paints, engine::MeshRenderer* renderer, size_t slot, const engine::Color32& colour) {
+    if (renderer) paints.Paint(*renderer, slot, colour);
 }
 }  // namespace
 
@@ -41,38 +37,28 @@ void PlateBorderBuilder::Awake() {
     }
 }
 
-bool PlateBorderBuilder::CheckOnPlate(const engine::Vector3& checkPos) const {
-    for (engine::Collider* collider : engine::Physics::OverlapBox(checkPos, engine::Vector3(0.5f), engine::Quat::identity(), ~0)) {
-        engine::Transform* parent = collider->transform()->parent();
-        if (!parent) continue;
-        const Plate* neighbour = parent->gameObject()->GetComponent<Plate>();
-        if (neighbour && neighbour->raftIndex() == plate->raftIndex()) return true;
-    }
-    return false;
-}
-
-PlateBorderBuilder::Flags PlateBorderBuilder::GetIsPlatesAround() const {
+PlateBorderBuilder::Flags PlateBorderBuilder::GetIsPlatesAround(const PlateGrid& raft) const {
     Flags around{};
     const engine::Vector3 at = transform()->position();
-    for (size_t k = 0; k < 4; ++k) around[k] = CheckOnPlate(at + kPlateSides[k] * distanceToOtherPlate);
+    for (size_t k = 0; k < 4; ++k) around[k] = raft.Has(at + kPlateSides[k] * distanceToOtherPlate);
     return around;
 }
 
-PlateBorderBuilder::Flags PlateBorderBuilder::GetIsCornerPlatesAround(const Flags& isPlateAround) const {
+PlateBorderBuilder::Flags PlateBorderBuilder::GetIsCornerPlatesAround(const PlateGrid& raft, const Flags& isPlateAround) const {
     Flags around{};
     const engine::Vector3 at = transform()->position();
     for (size_t i = 0; i < 4; ++i) {
-        // Only a diagonal between two neighbours can change a corner: the others cost no query.
+        // Only a diagonal between two neighbours can change a corner: the others read as free.
         if (!isPlateAround[i] || !isPlateAround[(i + 1) % 4]) continue;
-        around[i] = CheckOnPlate(at + (kPlateSides[i] + kPlateSides[(i + 1) % 4]) * distanceToOtherPlate);
+        around[i] = raft.Has(at + (kPlateSides[i] + kPlateSides[(i + 1) % 4]) * distanceToOtherPlate);
     }
     return around;
 }
 
-void PlateBorderBuilder::BuildBorders() {
-    const Flags isPlateAround = GetIsPlatesAround();
+void PlateBorderBuilder::BuildBorders(const PlateGrid& raft) {
+    const Flags isPlateAround = GetIsPlatesAround(raft);
     BuildBorderSticks(isPlateAround);
-    BuildCrossPiptiks(isPlateAround);
+    BuildCrossPiptiks(raft, isPlateAround);
     Colorize();
 }
 
@@ -80,17 +66,18 @@ void PlateBorderBuilder::BuildBorderSticks(const Flags& isPlateAround) {
     for (size_t k = 0; k < 4; ++k) borders[k]->SetActive(!isPlateAround[k]);
 }
 
-void PlateBorderBuilder::BuildCrossPiptiks(const Flags& isPlateAround) {
+void PlateBorderBuilder::BuildCrossPiptiks(const PlateGrid& raft, const Flags& isPlateAround) {
     Flags isActivateCross{true, true, true, true};
     Flags isActivatePiptiks{true, true, true, true};
-    CheckAndRotateCrossPiptiks(isPlateAround, isActivateCross, isActivatePiptiks);
+    CheckAndRotateCrossPiptiks(raft, isPlateAround, isActivateCross, isActivatePiptiks);
     for (size_t j = 0; j < 4; ++j) {
         cross[j]->SetActive(isActivateCross[j]);
         piptiks[j]->SetActive(isActivatePiptiks[j]);
     }
 }
 
-void PlateBorderBuilder::CheckAndRotateCrossPiptiks(const Flags& isPlateAround, Flags& isActivateCross, Flags& isActivatePiptiks) {
+void PlateBorderBuilder::CheckAndRotateCrossPiptiks(const PlateGrid& raft, const Flags& isPlateAround, Flags& isActivateCross,
+                                                    Flags& isActivatePiptiks) {
     for (size_t i = 0; i < 4; ++i) {
         if (isPlateAround[i]) {
             isActivateCross[i] = isActivatePiptiks[i] = false;
@@ -98,7 +85,7 @@ void PlateBorderBuilder::CheckAndRotateCrossPiptiks(const Flags& isPlateAround, 
         }
         piptiks[i]->transform()->SetRotation(piptiksStartLocalRot[i]);
     }
-    const Flags diagonal = GetIsCornerPlatesAround(isPlateAround);
+    const Flags diagonal = GetIsCornerPlatesAround(raft, isPlateAround);
     for (size_t i = 0; i < 4; ++i) {
         const size_t n = (i + 1) % 4;
         if (!isPlateAround[i] || !isPlateAround[n] || diagonal[i]) continue;
@@ -112,15 +99,16 @@ void PlateBorderBuilder::CheckAndRotateCrossPiptiks(const Flags& isPlateAround, 
 }
 
 void PlateBorderBuilder::Colorize() {
-    const Character* owner = transform()->parent() ? transform()->parent()->gameObject()->GetComponent<Character>() : nullptr;
+    Character* owner = transform()->parent() ? transform()->parent()->gameObject()->GetComponent<Character>() : nullptr;
     if (!owner) return;
     const auto& colours = owner->borderColors;
+    PaintedMaterials& paints = owner->borderPaints();
     for (size_t i = 0; i < 4; ++i) {
-        Paint(borderMeshRenderers[i].get(), 0, colours[0]);
-        Paint(crossMeshRenderers[i].get(), 0, colours[1]);
+        Paint(paints, borderMeshRenderers[i].get(), 0, colours[0]);
+        Paint(paints, crossMeshRenderers[i].get(), 0, colours[1]);
         for (engine::MeshRenderer* part : {piptik1MeshRenderers[i].get(), piptik2MeshRenderers[i].get()}) {
-            Paint(part, 0, colours[0]);
-            Paint(part, 1, colours[2]);
+            Paint(paints, part, 0, colours[0]);
+            Paint(paints, part, 1, colours[2]);
         }
     }
 }

@@ -11,6 +11,7 @@ namespace engine {
 class MeshRenderer;
 }
 class Plate;
+class PlateGrid;
 
 /// Draws a plate's share of its raft's outline: a border stick on every side facing open water, corner
 /// pieces where the outline turns (inward corners turned around), all in the raft's colours.
@@ -33,15 +34,15 @@ public:
     std::array<engine::Ref<engine::MeshRenderer>, 4> piptik2MeshRenderers;
 
     void Awake() override;
-    void BuildBorders();
+    /// Shows the sticks and corners for the plate's neighbours in `raft` (the cells of its raft's plates).
+    void BuildBorders(const PlateGrid& raft);
     void Colorize();
-    Flags GetIsPlatesAround() const;
+    Flags GetIsPlatesAround(const PlateGrid& raft) const;
     /// Occupancy of the diagonals that lie between two neighbouring sides; the others read as free.
-    Flags GetIsCornerPlatesAround(const Flags& isPlateAround) const;
-    bool CheckOnPlate(const engine::Vector3& checkPos) const;
+    Flags GetIsCornerPlatesAround(const PlateGrid& raft, const Flags& isPlateAround) const;
     void BuildBorderSticks(const Flags& isPlateAround);
-    void BuildCrossPiptiks(const Flags& isPlateAround);
-    void CheckAndRotateCrossPiptiks(const Flags& isPlateAround, Flags& isActivateCross, Flags& isActivatePiptiks);
+    void BuildCrossPiptiks(const PlateGrid& raft, const Flags& isPlateAround);
+    void CheckAndRotateCrossPiptiks(const PlateGrid& raft, const Flags& isPlateAround, Flags& isActivateCross, Flags& isActivatePiptiks);
 
     static void Describe(engine::TypeBuilder<PlateBorderBuilder>& type);
 };
