@@ -167,8 +167,12 @@ struct FieldCodec {
             using T = typename IsRef<M>::Target;
             T* p = source.get();
             if (!p) return void(target = nullptr);
-            Object* copy = ctx.Remap(dynamic_cast<Object*>(p));
-            target = dynamic_cast<T*>(copy);
+            if constexpr (std::is_base_of_v<Object, T>) {
+                // A copy has its original's type, so the copy of a T is a T.
+                target = static_cast<T*>(ctx.Remap(p));
+            } else {
+                target = dynamic_cast<T*>(ctx.Remap(dynamic_cast<Object*>(p)));
+            }
         } else if constexpr (IsVector<M>::value) {
             target.resize(source.size());
             for (size_t i = 0; i < source.size(); ++i)

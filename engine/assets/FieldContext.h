@@ -1,5 +1,5 @@
 #pragma once
-#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -49,9 +49,10 @@ private:
 };
 
 /// What copying fields for Instantiate needs: the originals mapped to their copies, in the order copied,
-/// and (once Index has run) sorted by original for lookups. The vectors are lent by the copier.
+/// and (once Index has run) filed by original for lookups. The vectors are lent by the copier.
 struct CopyContext {
-    /// A copied object or component, and for a component whose fields are copied, its registered type.
+    /// A copied object or component (always of its original's own type), and for a component whose
+    /// fields are copied, its registered type.
     struct Copy {
         Object* object;
         const TypeInfo* fields = nullptr;
@@ -59,21 +60,36 @@ struct CopyContext {
     using Entry = std::pair<const Object*, Copy>;
     const TypeRegistry& types;
     std::vector<Entry>& copies;
-    std::vector<Entry>& byOriginal;
+    std::vector<Entry>& byOriginal;  // a hash table by original, at most half full; empty slots hold no original
 
     void Index() {
-        byOriginal.assign(copies.begin(), copies.end());
-        std::sort(byOriginal.begin(), byOriginal.end(), [](const Entry& a, const Entry& b) { return std::less<>()(a.first, b.first); });
+        size_t slots = 16;
+        while (slots < 2 * copies.size()) slots *= 2;
+        byOriginal.assign(slots, Entry{nullptr, {}});
+        const size_t mask = slots - 1;
+        for (const Entry& e : copies) {
+            size_t i = Slot(e.first, mask);
+            while (byOriginal[i].first) i = (i + 1) & mask;
+            byOriginal[i] = e;
+        }
     }
     /// The copy of an original, or nullptr.
     const Copy* Find(const Object* original) const {
-        const auto it = std::lower_bound(byOriginal.begin(), byOriginal.end(), original,
-                                         [](const Entry& e, const Object* o) { return std::less<>()(e.first, o); });
-        return it != byOriginal.end() && it->first == original ? &it->second : nullptr;
+        if (byOriginal.empty() || !original) return nullptr;
+        const size_t mask = byOriginal.size() - 1;
+        for (size_t i = Slot(original, mask);; i = (i + 1) & mask) {
+            if (byOriginal[i].first == original) return &byOriginal[i].second;
+            if (!byOriginal[i].first) return nullptr;
+        }
     }
     Object* Remap(Object* original) const {
         const Copy* copy = Find(original);
         return copy ? copy->object : original;
+    }
+
+private:
+    static size_t Slot(const Object* o, size_t mask) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(o) * 0x9e3779b97f4a7c15ull) >> 32) & mask;
     }
 };
 

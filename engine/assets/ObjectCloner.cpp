@@ -14,8 +14,7 @@ GameObject* ObjectCloner::Clone(const GameObject& source, Scene& scene, Transfor
     ctx_.Index();
     for (const auto& [original, copied] : ctx_.copies) {
         if (!copied.fields) continue;  // an object or its transform
-        auto* from = const_cast<Component*>(static_cast<const Component*>(original));
-        copied.fields->CopyFields(copied.fields->fromComponent(from), copied.fields->fromComponent(static_cast<Component*>(copied.object)), ctx_);
+        copied.fields->copyComponent(*copied.fields, *static_cast<const Component*>(original), *static_cast<Component*>(copied.object), ctx_);
     }
     return copy;
 }

@@ -101,7 +101,12 @@ private:
 template <class T, class Describe>
 void TypeRegistry::Component(const std::string& name, Describe describe) {
     TypeInfo& info = Add(name, typeid(T));
-    if constexpr (!std::is_abstract_v<T>) info.addComponent = [](GameObject& o) -> engine::Component* { return o.AddComponent<T>(); };
+    if constexpr (!std::is_abstract_v<T>) {
+        info.addComponent = [](GameObject& o) -> engine::Component* { return o.AddComponent<T>(); };
+        info.copyComponent = [](const TypeInfo& type, const engine::Component& source, engine::Component& target, const CopyContext& ctx) {
+            type.CopyFields(static_cast<const T*>(&source), static_cast<T*>(&target), ctx);
+        };
+    }
     info.fromComponent = [](engine::Component* c) -> void* { return dynamic_cast<T*>(c); };
     TypeBuilder<T> builder(info, *this);
     describe(builder);

@@ -32,6 +32,9 @@ struct TypeInfo {
     // Components only.
     std::function<Component*(GameObject&)> addComponent;
     std::function<void*(Component*)> fromComponent;
+    /// Copies the fields of a component of exactly this type onto another of exactly this type, without
+    /// asking either for its type (copies, unlike fields that hold a base, are known to match).
+    void (*copyComponent)(const TypeInfo& type, const Component& source, Component& target, const CopyContext& ctx) = nullptr;
     // Data assets only: the new asset and the same object as the registered type, for its fields.
     std::function<std::pair<std::shared_ptr<DataAsset>, void*>()> createAsset;
     /// Methods without arguments that files can bind to events (a button's click), by name.

@@ -74,6 +74,39 @@ TEST(SceneLoading, InstantiateCopiesAndRemapsInnerReferencesOnly) {
     EXPECT_FALSE(prefab->activeInHierarchy());  // templates never wake
 }
 
+TEST(SceneLoading, InstantiateRemapsEveryInnerReferenceOfALargeHierarchyToTheMatchingCopy) {
+    Engine eng(testsupport::TestOptions());
+    // Each part refers to the one before it (through a field of a base type, for the derived probes)
+    // and to the root; enough parts to fill several lookup slots per copy.
+    constexpr int kParts = 40;
+    GameObject* root = GameObject::Create("Root");
+    auto* rootProbe = root->AddComponent<Probe>();
+    std::vector<Probe*> parts;
+    for (int i = 0; i < kParts; ++i) {
+        GameObject* part = GameObject::Create("Part" + std::to_string(i));
+        part->transform()->SetParent(root->transform(), false);
+        Probe* probe = i % 2 ? part->AddComponent<testsupport::EarlyProbe>() : part->AddComponent<Probe>();
+        probe->peer = parts.empty() ? rootProbe : parts.back();
+        probe->other = root;
+        parts.push_back(probe);
+    }
+    rootProbe->peer = parts.back();
+
+    GameObject* copy = engine::Instantiate(root);
+    auto* copyProbe = copy->GetComponent<Probe>();
+    ASSERT_EQ(copy->transform()->childCount(), kParts);
+    const auto copiedPart = [&](int i) { return copy->transform()->GetChild(i)->gameObject()->GetComponent<Probe>(); };
+    EXPECT_EQ(copyProbe->peer.get(), copiedPart(kParts - 1));
+    for (int i = 0; i < kParts; ++i) {
+        SCOPED_TRACE(i);
+        Probe* part = copiedPart(i);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->peer.get(), i == 0 ? copyProbe : copiedPart(i - 1));
+        EXPECT_EQ(part->other.get(), copy);
+        EXPECT_EQ(dynamic_cast<testsupport::EarlyProbe*>(part) != nullptr, i % 2 == 1);
+    }
+}
+
 TEST(SceneLoading, ReloadKeepsSurvivorsAndReplacesTheRest) {
     Engine eng(testsupport::TestOptions());
     eng.LoadScene("Basic");
