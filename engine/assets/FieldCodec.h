@@ -30,6 +30,12 @@ template <class T> struct IsSharedPtr : std::false_type {};
 template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type { using Target = T; };
 template <class T> struct IsVector : std::false_type {};
 template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type { using Element = T; };
+/// A value copied for Instantiate by plain assignment: nothing in it refers to objects to remap.
+template <class T>
+constexpr bool kCopiedAsIs = !IsRef<T>::value && !IsVector<T>::value &&
+                             (!std::is_class_v<T> || std::is_same_v<T, std::string> || IsSharedPtr<T>::value ||
+                              std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
+                              std::is_same_v<T, Quaternion> || std::is_same_v<T, Color> || std::is_same_v<T, Color32>);
 
 /// How one field type is read from JSON, written to JSON and copied for Instantiate.
 template <class M>
@@ -174,12 +180,14 @@ struct FieldCodec {
                 target = dynamic_cast<T*>(ctx.Remap(dynamic_cast<Object*>(p)));
             }
         } else if constexpr (IsVector<M>::value) {
-            target.resize(source.size());
-            for (size_t i = 0; i < source.size(); ++i)
-                FieldCodec<typename IsVector<M>::Element>::Copy(source[i], target[i], ctx);
-        } else if constexpr (std::is_class_v<M> && !std::is_same_v<M, std::string> && !IsSharedPtr<M>::value &&
-                             !std::is_same_v<M, Vector2> && !std::is_same_v<M, Vector3> && !std::is_same_v<M, Vector4> &&
-                             !std::is_same_v<M, Quaternion> && !std::is_same_v<M, Color> && !std::is_same_v<M, Color32>) {
+            using Element = typename IsVector<M>::Element;
+            if constexpr (kCopiedAsIs<Element>) {
+                target = source;
+            } else {
+                target.resize(source.size());
+                for (size_t i = 0; i < source.size(); ++i) FieldCodec<Element>::Copy(source[i], target[i], ctx);
+            }
+        } else if constexpr (!kCopiedAsIs<M>) {
             if (const TypeInfo* info = ctx.types.Find(typeid(M))) {
                 info->CopyFields(&source, &target, ctx);
             } else if constexpr (std::is_copy_assignable_v<M>) {
