@@ -1,6 +1,7 @@
 #include "game/rafts/Character.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/TypeBuilder.h"
@@ -172,13 +173,21 @@ void Character::CheckAllUnits() {
     SetEnabled(false);
 }
 
-void Character::UpdatePlateBorders() {
+void Character::UpdatePlateBorders() { RebuildBorders(nullptr); }
+
+void Character::UpdatePlateBordersAround(const std::vector<Plate*>& added) { RebuildBorders(&added); }
+
+void Character::RebuildBorders(const std::vector<Plate*>* added) {
     if (plates.empty()) return;
     // The borders read the raft's own cells, not the physics; but Bullet's broadphase order depends on
     // when the plates placed so far enter it, so they enter here, where the raft's layout is settled.
     engine::Physics::SyncTransforms();
-    const PlateGrid raft(plates, _GameManager::GameConfig()->distanceToOtherPlate);
-    for (const auto& plate : plates) plate->plateBorderBuilder->BuildBorders(raft);
+    const float step = _GameManager::GameConfig()->distanceToOtherPlate;
+    const PlateGrid raft(plates, step);
+    std::optional<PlateGrid> near;
+    if (added) near.emplace(*added, step);
+    for (const auto& plate : plates)
+        if (!near || near->HasNear(plate->transform()->position())) plate->plateBorderBuilder->BuildBorders(raft);
 }
 
 void Character::UpdateCenterOfGroupObj() { centerOfGroup->UpdatePosition(plates); }

@@ -56,6 +56,9 @@ public:
     void CheckAllUnits();
     void AddNewPlate(Plate* plate);
     void UpdatePlateBorders();
+    /// Rebuilds only the borders that plates just added can change: theirs and those of the plates
+    /// beside them (along a side or a diagonal).
+    void UpdatePlateBordersAround(const std::vector<Plate*>& added);
     void UpdateCenterOfGroupObj();
     std::array<engine::Color32, 3>& GetBorderColors() { return borderColors; }
     /// The materials its plates' borders are painted with.
@@ -81,6 +84,8 @@ protected:
 
 private:
     void SpawnPlate(const engine::Vector3& spawnPosition);
+    /// Rebuilds the borders of every plate, or with `added`, of the plates near those.
+    void RebuildBorders(const std::vector<Plate*>* added);
     /// Places the gunman SpawnNewUnit asks for (the floating one held, else a "Pistol") on the plate;
     /// false when the plate takes none.
     bool PlaceUnitOn(Plate& plate);

@@ -86,7 +86,7 @@ void NeutralPlate::AddNeutralPlatesToCharacter(engine::Transform* touchingPlate)
     newOwner->initPlates += static_cast<int32_t>(joining.size());
     Enemy* oldOwner = neutralRaft->gameObject()->GetComponent<Enemy>();
     for (Plate* plate : joining) ProcessJoiningPlates(*plate, *newOwner, offset);
-    newOwner->UpdatePlateBorders();
+    newOwner->UpdatePlateBordersAround(joining);
     newOwner->UpdateCenterOfGroupObj();
     if (oldOwner) oldOwner->ActivateRespawn();
 }

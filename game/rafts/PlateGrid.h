@@ -15,13 +15,19 @@ class PlateGrid {
 public:
     /// The cells of the live, active plates among `plates`, counted from the first such plate.
     PlateGrid(const std::vector<engine::Ref<Plate>>& plates, float step);
+    PlateGrid(const std::vector<Plate*>& plates, float step);
 
     bool Has(const engine::Vector3& place) const;
+    /// Whether a plate stands at the place or on one of the eight cells around it.
+    bool HasNear(const engine::Vector3& place) const;
 
 private:
+    explicit PlateGrid(float step) : step_(step) {}
+    void Add(const Plate* plate);
     uint64_t CellKey(const engine::Vector3& place) const;
 
     engine::Vector3 origin_{0, 0, 0};
     float step_;
-    std::vector<uint64_t> cells_;  // sorted
+    bool haveOrigin_ = false;
+    std::vector<uint64_t> cells_;  // sorted once built
 };

@@ -67,6 +67,44 @@ TEST(NeutralPlate, TheWholeNeutralRaftJoinsBesideTheTouchingPlate) {
     EXPECT_FALSE(gone);  // no respawn: the emptied raft goes away
 }
 
+namespace {
+/// What a plate's borders show: sticks, crosses, ornaments and the ornaments' turns.
+struct BorderState {
+    std::vector<bool> shown;
+    std::vector<engine::Quaternion> turns;
+    bool operator==(const BorderState&) const = default;
+};
+
+std::vector<BorderState> BordersOf(const Character& raft) {
+    std::vector<BorderState> states;
+    for (const auto& plate : raft.plates) {
+        const PlateBorderBuilder& b = *plate->plateBorderBuilder;
+        BorderState state;
+        for (const auto* parts : {&b.borders, &b.cross, &b.piptiks})
+            for (const auto& part : *parts) state.shown.push_back(part->activeSelf());
+        for (const auto& ornament : b.piptiks) state.turns.push_back(ornament->transform()->rotation());
+        states.push_back(std::move(state));
+    }
+    return states;
+}
+}  // namespace
+
+TEST(NeutralPlate, AJoinRebuildsTheBordersItChangesAsAFullRebuildWould) {
+    MatchFixture match;
+    // An L of player plates whose corner touches the joining row, and a tail far from it.
+    auto* player = match.SpawnRaft<Player>("PlayerRaft", {-4.5f, 0, 0}, 1, 1);
+    Enemy* neutral = NeutralRow(match, {-1, 0, 0}, 2, false);
+    for (const Vector3& at : {Vector3(-4.5f, 0, 3.5f), Vector3(-8, 0, 0), Vector3(-11.5f, 0, 0), Vector3(-15, 0, 0)}) match.AddPlate(*player, at);
+    player->UpdatePlateBorders();
+    const std::vector<BorderState> before = BordersOf(*player);
+    neutral->plates.front()->GetComponent<NeutralPlate>()->AddNeutralPlatesToCharacter(player->plates.front()->transform());
+    ASSERT_EQ(player->plates.size(), 7u);
+    const std::vector<BorderState> afterJoin = BordersOf(*player);
+    EXPECT_NE(afterJoin[0], before[0]);  // the touching plate lost a stick
+    player->UpdatePlateBorders();
+    EXPECT_EQ(BordersOf(*player), afterJoin);
+}
+
 TEST(NeutralPlate, ARaftDrivingIntoNeutralPlatesTakesThemOverOnContact) {
     MatchFixture match;
     auto* player = match.SpawnRaft<Player>("PlayerRaft", {-8, 0, 0}, 1, 1);
