@@ -6,14 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "game/rafts/Plate.h"
 
-PlateGrid::PlateGrid(const std::vector<engine::Ref<Plate>>& plates, float step) : PlateGrid(step) {
-    cells_.reserve(plates.size());
+PlateGrid::PlateGrid(const std::vector<engine::Ref<Plate>>& plates, float step) : step_(step) {
     for (const auto& plate : plates) Add(plate.get());
     std::sort(cells_.begin(), cells_.end());
 }
 
-PlateGrid::PlateGrid(const std::vector<Plate*>& plates, float step) : PlateGrid(step) {
-    cells_.reserve(plates.size());
+PlateGrid::PlateGrid(const std::vector<Plate*>& plates, float step) : step_(step) {
     for (const Plate* plate : plates) Add(plate);
     std::sort(cells_.begin(), cells_.end());
 }

@@ -22,7 +22,6 @@ public:
     bool HasNear(const engine::Vector3& place) const;
 
 private:
-    explicit PlateGrid(float step) : step_(step) {}
     void Add(const Plate* plate);
     uint64_t CellKey(const engine::Vector3& place) const;
 
