@@ -2,7 +2,6 @@
 
 #include <limits>
 
-
 namespace engine {
 
 void TweenTiming::SetDuration(float seconds) {
